@@ -1,0 +1,83 @@
+#pragma once
+// The program's hint window: the hint's words in a soft elliptical glow over
+// the screen, and an optional sound ("words@file.wav").
+#include <QFont>
+#include <QObject>
+#include <QWidget>
+#include <optional>
+#include <string>
+
+#include "interface/ui/interface_param_target.h"
+
+class QMediaPlayer;
+class QAudioOutput;
+class QTimer;
+
+namespace lumena {
+
+class TSoundHintWindow;
+
+class TSoundHint : public QObject, public InterfaceParamTarget {
+  Q_OBJECT
+
+ public:
+  explicit TSoundHint(QObject* parent = nullptr);
+  ~TSoundHint() override;
+
+  QString Delimiter = "@";
+  QColor HintBgColor = QColor(75, 155, 155);
+  QColor HintTextColor = QColor(0, 0, 128);
+  QFont Font = QFont("Arial", 9);
+  double Coefficient = 2.0;
+  int HidePause = 5000;
+  QString PathForWave;  // empty: the program's folder
+  QString ProgramFolder;
+  QMediaPlayer* BgPlayer = nullptr;
+  bool SoundEnabled = true;
+  bool SoundAfter = true;
+
+  // Hints are not shown while a slider is dragged.
+  static void SetSuppressed(bool suppressed);
+  static bool Suppressed();
+
+  // Shows a hint string at a screen point; the sound part is played.
+  void ShowHint(const QString& hint, QPoint at);
+  void HideHint();
+  TSoundHintWindow* window() const { return window_; }
+  QMediaPlayer* player() const { return MyPlayer; }
+  // The file a hint string plays, if any.
+  std::optional<QString> SoundFileOf(const QString& hint) const;
+
+  bool applyInterfaceParam(std::string_view upperName, std::string_view value, std::optional<int> number) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void playSound(const QString& file);
+  QMediaPlayer* MyPlayer;
+  QAudioOutput* audio_;
+  TSoundHintWindow* window_;
+  QTimer* hideTimer_;
+};
+
+class TSoundHintWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  TSoundHintWindow();
+  // Sizes, places and shows the window for the words at a screen point.
+  void showText(const QString& text, QPoint at, const TSoundHint& style);
+  QString text() const { return text_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString text_;
+  QFont font_;
+  QColor textColour_;
+  QImage glow_;
+};
+
+}  // namespace lumena
