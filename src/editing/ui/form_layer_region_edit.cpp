@@ -155,15 +155,7 @@ void TFormLayerRegionEdit::PlaceImage() {
   scroll_ = {};
   FitScrollSlider(*hPos_, w, kScrollBoxWidth);
   FitScrollSlider(*vPos_, h, kScrollBoxHeight);
-  const int shownW = std::min(w, kScrollBoxWidth), shownH = std::min(h, kScrollBoxHeight);
-  image_->setGeometry((kScrollBoxWidth - shownW) / 2, (kScrollBoxHeight - shownH) / 2, shownW, shownH);
-}
-
-void TFormLayerRegionEdit::FitScrollSlider(TGraphicSlider& slider, int pictureSide, int boxSide) {
-  const auto change = std::exchange(slider.OnChange, nullptr);
-  slider.SetAllValues(0, std::max(pictureSide - boxSide, 0), 0);
-  slider.OnChange = change;
-  slider.setVisible(pictureSide > boxSide);
+  image_->setGeometry(ScrollBoxImageRect({w, h}, {kScrollBoxWidth, kScrollBoxHeight}));
 }
 
 void TFormLayerRegionEdit::Redraw() {

@@ -46,7 +46,6 @@ class TFormLayerRegionEdit : public TSkinnedForm {
 
  private:
   void PlaceImage();
-  void FitScrollSlider(TGraphicSlider& slider, int pictureSide, int boxSide);
   void Redraw();
   void ToleranceChanged();
   void GridSliderMoved();
