@@ -123,6 +123,9 @@ enum class ButtonIcon {
   Grid,
   Restrict,
   ClearRegion,
+  // The bald-head window (its eraser mode shows the layer mode's eraser).
+  FitDome,
+  FillBlank,
 };
 
 struct CellGrid {

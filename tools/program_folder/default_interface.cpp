@@ -14,6 +14,7 @@
 #include "media/camera_window_layout.h"
 #include "platform/atomic_file.h"
 #include "portrait/adjust_window_layout.h"
+#include "portrait/bald_head_window_layout.h"
 #include "portrait/preview_window_layout.h"
 #include "shell/main_window_layout.h"
 #include "templates/templates_window_layout.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr std::array kLayouts = {&kMainWindowLayout,    &kMessageWindowLayout,   &kAdjustWindowLayout,
                                  &kPreviewWindowLayout, &kTemplatesWindowLayout, &kLoadSaveWindowLayout,
                                  &kCameraWindowLayout,  &kRegionsWindowLayout,   &kRegionEditWindowLayout,
-                                 &kLayersWindowLayout};
+                                 &kLayersWindowLayout,  &kBaldHeadWindowLayout};
 
 // The strip shows the template types' buttons in the types' order.
 constexpr bool StripFollowsTheTypes() {
@@ -48,6 +49,7 @@ std::vector<PictureSheet> AllSheets() {
   sheets.push_back(kCameraSheet);
   // The region editor's cells are drawn in this picture too.
   sheets.push_back(kRegionsSheet);
+  sheets.push_back(kBaldHeadSheet);
   return sheets;
 }
 

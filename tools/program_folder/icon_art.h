@@ -35,5 +35,7 @@ void DrawCameraWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
 void DrawLoadSaveWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
 // The layer regions window's and the region editor's buttons.
 void DrawRegionsWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
+// The bald-head window's buttons: the dome and the fill.
+void DrawBaldHeadWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
 
 }  // namespace lumena::tools

@@ -193,6 +193,15 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"FormLayerRegionSliderToleranceHint", "Colour tolerance; with Shift the selection follows"},
     {"FormLayerRegionSliderGridRowsHint", "Rows of the grid"},
     {"FormLayerRegionSliderGridColsHint", "Columns of the grid"},
+    // The bald-head window.
+    {"FormBaldHeadCaption", "Bald head"},
+    {"FormBaldHeadSliderEraserSizeHint", "Eraser size"},
+    {"FormBaldHeadButtonEraserModeHint", "Eraser: rub off the hair (right button restores). Click to fit the head"},
+    {"FormBaldHeadButtonBaldHeadModeHint", "Bald head: drag the outline over the skull. Click for the eraser"},
+    {"FormBaldHeadButtonFillBlankHint", "Fill the rubbed-out skull with skin"},
+    {"FormBaldHeadButtonOKHint", "Keep the bald head"},
+    {"FormBaldHeadButtonCancelHint", "Leave the portrait as it was"},
+    {"MessagePortraitIsEmpty", "Open a portrait first"},
     // The palette: its colour paging and the colour dialog of the right button.
     {"ButtonPaletteColorPrevHint", "Earlier colours of the palette"},
     {"ButtonPaletteColorNextHint", "Later colours of the palette"},

@@ -316,6 +316,7 @@ void DrawWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k) {
   DrawCameraWindowIcon(p, icon, c, k);
   DrawLoadSaveWindowIcon(p, icon, c, k);
   DrawRegionsWindowIcon(p, icon, c, k);
+  DrawBaldHeadWindowIcon(p, icon, c, k);
 }
 
 }  // namespace lumena::tools

@@ -32,6 +32,7 @@
 #include "portrait/portrait_file.h"
 #include "portrait/portrait_preview.h"
 #include "portrait/ui/form_adjust.h"
+#include "portrait/ui/form_bald_head.h"
 #include "portrait/ui/form_preview.h"
 #include "shell/desk_settings.h"
 #include "shell/exit_sequence.h"
@@ -398,6 +399,13 @@ int RunLumena(const StartupOptions& options) {
     if (regions.isVisible() || run.desk->ActiveLayer()) regions.Toggle();
   };
   run.deskObserver.activeLayerShown = [&regions](const TLayer* layer) { regions.ActiveLayerShown(layer); };
+  // The bald-head window is made for each use.
+  ChildByName<TGraphicButton>(mainWindow, "ButtonBaldHead")->OnClick = [&run, &mainWindow] {
+    ButtonBaldHeadClick(
+        {*run.desk, run.anchors,
+         [](std::string_view key) { ShowMessageWindow(key, MessageButtons::Notice, MessageText::Key); }, CursorFor},
+        *mainWindow.ButtonExit);
+  };
   const bool portraitNamed = options.workFile && !IsWorkPath(*options.workFile);
   if (options.workFile && !portraitNamed) OpenCommandLineWork(run, *options.workFile);
   mainWindow.SetControls();
