@@ -1,13 +1,19 @@
 #include "templates/template_base.h"
 
+#include "platform/atomic_file.h"
+#include "platform/data_file.h"
 #include "platform/interface_token.h"
 #include "platform/record_fields.h"
+#include "platform/stored_path.h"
 #include "platform/text.h"
 #include "platform/text_file.h"
 
 namespace lumena {
 
 namespace {
+
+// The file's line end, as the program's other text files have it.
+constexpr std::string_view kLineEnd = "\r\n";
 
 bool IsHeading(std::string_view line) { return ToUpper(NextInterfaceToken(line).text) == "$PART_TYPE"; }
 
@@ -93,9 +99,20 @@ std::string TTemplateBase::GroupOf(int32_t number) const {
   return type ? type->Group : "F";
 }
 
+std::filesystem::path TemplateBasePath(const std::filesystem::path& programFolder) {
+  return ResolveStoredPath(programFolder, kTemplateBaseFileName).value_or(programFolder / kTemplateBaseFileName);
+}
+
 void TTemplateBase::AppendTemplateRecord(const std::filesystem::path& file, const TPartInfoRecord& record) {
-  TextFile text = OpenTextFileChecked(file, TextFileMode::Append);
-  text.WriteLine(TemplateRecordLine(record));
+  // Opening for appending first gives a locked or missing file its own
+  // message and creates a missing one.
+  OpenTextFileChecked(file, TextFileMode::Append);
+  const std::vector<uint8_t> bytes = ReadDataFile(file);
+  std::string text(bytes.begin(), bytes.end());
+  if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += kLineEnd;
+  text += TemplateRecordLine(record);
+  text += kLineEnd;
+  WriteFileAtomically(file, text);
   TemplateBaseChanged = true;
 }
 

@@ -47,6 +47,9 @@ std::optional<TPartInfoRecord> ParseTemplateRecord(std::string_view line, const 
 // field become ",", so that the line stays one record of six fields.
 std::string TemplateRecordLine(const TPartInfoRecord& record);
 
+// "PartBase.txt" in the program folder, in whatever letter case it has there.
+std::filesystem::path TemplateBasePath(const std::filesystem::path& programFolder);
+
 class TTemplateBase {
  public:
   // Empties the type list and reads the section "TEMPLATE TYPES".
@@ -67,7 +70,10 @@ class TTemplateBase {
   std::string GroupOf(int32_t number) const;
 
   // Appends one record line to the file (created when missing) and sets
-  // TemplateBaseChanged. Throws EFileError.
+  // TemplateBaseChanged. A file whose last line has no line end gets one
+  // first. The file is replaced whole (ReplacingFile), so a failed write
+  // leaves it as it was. Throws EFileError ("Denied access to file ..." for
+  // a file that may not be written).
   void AppendTemplateRecord(const std::filesystem::path& file, const TPartInfoRecord& record);
 
   bool TemplateBaseChanged = false;

@@ -17,6 +17,7 @@
 #include "portrait/bald_head_window_layout.h"
 #include "portrait/preview_window_layout.h"
 #include "shell/main_window_layout.h"
+#include "templates/layer_save_window_layout.h"
 #include "templates/templates_window_layout.h"
 #include "workfile/load_save_window_layout.h"
 
@@ -29,7 +30,7 @@ namespace {
 constexpr std::array kLayouts = {&kMainWindowLayout,    &kMessageWindowLayout,   &kAdjustWindowLayout,
                                  &kPreviewWindowLayout, &kTemplatesWindowLayout, &kLoadSaveWindowLayout,
                                  &kCameraWindowLayout,  &kRegionsWindowLayout,   &kRegionEditWindowLayout,
-                                 &kLayersWindowLayout,  &kBaldHeadWindowLayout};
+                                 &kLayersWindowLayout,  &kBaldHeadWindowLayout,  &kLayerSaveWindowLayout};
 
 // The strip shows the template types' buttons in the types' order.
 constexpr bool StripFollowsTheTypes() {
@@ -49,6 +50,7 @@ std::vector<PictureSheet> AllSheets() {
   sheets.push_back(kCameraSheet);
   // The region editor's cells are drawn in this picture too.
   sheets.push_back(kRegionsSheet);
+  sheets.push_back(kLayerSaveSheet);
   sheets.push_back(kBaldHeadSheet);
   return sheets;
 }

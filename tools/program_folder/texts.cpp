@@ -202,6 +202,16 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"FormBaldHeadButtonOKHint", "Keep the bald head"},
     {"FormBaldHeadButtonCancelHint", "Leave the portrait as it was"},
     {"MessagePortraitIsEmpty", "Open a portrait first"},
+    // Saving a layer or a region as a template.
+    {"FormLayerSaveLayerCaption", "Save the layer as a template"},
+    {"FormLayerSaveRegionCaption", "Save the region as a template"},
+    {"FormLayerSaveLabelTemplateTypeCaption", "Template type"},
+    {"FormLayerSaveLabelTemplateNameCaption", "Template name"},
+    {"FormLayerSaveButtonOKHint", "Save the template"},
+    {"FormLayerSaveButtonCancelHint", "Close without saving"},
+    {"FormLayerSaveTemplateNamePrefix", ""},
+    {"FormLayerSaveTemplateNamePostfix", ""},
+    {"MessageUnableCreateDirectory", "Unable to create the folder"},
     // The palette: its colour paging and the colour dialog of the right button.
     {"ButtonPaletteColorPrevHint", "Earlier colours of the palette"},
     {"ButtonPaletteColorNextHint", "Later colours of the palette"},

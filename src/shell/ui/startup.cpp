@@ -44,6 +44,7 @@
 #include "shell/ui/intro_player.h"
 #include "shell/ui/message_questions.h"
 #include "shell/work_file_types.h"
+#include "templates/ui/form_layer_save.h"
 #include "templates/ui/form_templates.h"
 #include "workfile/ui/form_load_save.h"
 #include "workfile/work_file_reader.h"
@@ -150,10 +151,8 @@ void PrepareMainWindowState(RunContext& run, TFormScreen& screen) {
 // told and the run goes on with what was read.
 void LoadTemplates(RunContext& run, bool types) {
   if (types) run.templates.LoadTemplateTypes(*run.settings);
-  const fs::path base =
-      ResolveStoredPath(run.programFolder, kTemplateBaseFileName).value_or(run.programFolder / kTemplateBaseFileName);
   try {
-    run.templates.LoadTemplateBase(base, [](const std::string& warning) {
+    run.templates.LoadTemplateBase(TemplateBasePath(run.programFolder), [](const std::string& warning) {
       ShowWarningBox(warning);
       QApplication::processEvents();
     });
@@ -399,6 +398,17 @@ int RunLumena(const StartupOptions& options) {
     if (regions.isVisible() || run.desk->ActiveLayer()) regions.Toggle();
   };
   run.deskObserver.activeLayerShown = [&regions](const TLayer* layer) { regions.ActiveLayerShown(layer); };
+  // Saving the active layer or a region of it as a template; the templates
+  // window shows a new template of its type at once.
+  const LayerSaveServices layerSave{
+      *run.desk, run.templates, run.programFolder, run.anchors, ShowNotice, [&templates](int32_t type) {
+        if (templates.isVisible() && templates.CurrentType() == type) templates.ReloadTemplates();
+      }};
+  ChildByName<TGraphicButton>(mainWindow, "ButtonLayerSave")->OnClick = [&layerSave, &mainWindow] {
+    RunLayerSave(layerSave, *mainWindow.ButtonExit);
+  };
+  regions.SetSaveRegion(
+      [&layerSave, &mainWindow](const RegionCut& cut) { RunLayerSave(layerSave, *mainWindow.ButtonExit, &cut); });
   // The bald-head window is made for each use.
   ChildByName<TGraphicButton>(mainWindow, "ButtonBaldHead")->OnClick = [&run, &mainWindow] {
     ButtonBaldHeadClick(
