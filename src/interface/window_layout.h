@@ -123,6 +123,10 @@ enum class ButtonIcon {
   Grid,
   Restrict,
   ClearRegion,
+  // The colour calibration window; a colour button's cell is recoloured.
+  UndoCalibration,
+  DefaultColour,
+  ColourSwatch,
   // The bald-head window (its eraser mode shows the layer mode's eraser).
   FitDome,
   FillBlank,

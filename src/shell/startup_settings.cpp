@@ -1,5 +1,7 @@
 #include "shell/startup_settings.h"
 
+#include <algorithm>
+
 #include "platform/text.h"
 #include "shell/product_identity.h"
 
@@ -38,9 +40,10 @@ NamedFolders ReadNamedFolders(const IniFile& settings) {
 StartupSettings ReadStartupSettings(const IniFile& settings) {
   StartupSettings s;
   s.folders = ReadNamedFolders(settings);
-  s.calibration = {settings.ReadInteger("CALIBRATION COLOR", "Red", 252),
-                   settings.ReadInteger("CALIBRATION COLOR", "Green", 217),
-                   settings.ReadInteger("CALIBRATION COLOR", "Blue", 188)};
+  const auto channel = [&settings](const char* key, int fallback) {
+    return std::clamp(settings.ReadInteger("CALIBRATION COLOR", key, fallback), 0, 255);
+  };
+  s.calibration = {channel("Red", 252), channel("Green", 217), channel("Blue", 188)};
   s.mailServer = settings.ReadString("MAIL", "Server", "");
   s.mailPort = settings.ReadInteger("MAIL", "Port", 25);
   s.printLeftRightMargin = settings.ReadInteger("PRINT", "LeftRightMargin", 5);

@@ -11,16 +11,13 @@
 #include "platform/ini_file.h"
 #include "platform/stored_path.h"
 #include "platform/user_registry.h"
+#include "portrait/colour_calibration.h"
 
 namespace lumena {
 
 // The named sub-folders of section DIRECTORIES, each with a trailing "\".
 struct NamedFolders {
   std::string loadImage, saveImage, loadWork, saveWork, music, sound, queries, help, tips, catalog;
-};
-
-struct CalibrationColor {
-  int red = 252, green = 217, blue = 188;
 };
 
 struct StartupSettings {

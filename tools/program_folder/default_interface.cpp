@@ -15,6 +15,7 @@
 #include "platform/atomic_file.h"
 #include "portrait/adjust_window_layout.h"
 #include "portrait/bald_head_window_layout.h"
+#include "portrait/calibration_window_layout.h"
 #include "portrait/preview_window_layout.h"
 #include "shell/main_window_layout.h"
 #include "templates/layer_save_window_layout.h"
@@ -27,10 +28,11 @@ namespace lumena::tools {
 
 namespace {
 
-constexpr std::array kLayouts = {&kMainWindowLayout,    &kMessageWindowLayout,   &kAdjustWindowLayout,
-                                 &kPreviewWindowLayout, &kTemplatesWindowLayout, &kLoadSaveWindowLayout,
-                                 &kCameraWindowLayout,  &kRegionsWindowLayout,   &kRegionEditWindowLayout,
-                                 &kLayersWindowLayout,  &kBaldHeadWindowLayout,  &kLayerSaveWindowLayout};
+constexpr std::array kLayouts = {&kMainWindowLayout,       &kMessageWindowLayout,   &kAdjustWindowLayout,
+                                 &kPreviewWindowLayout,    &kTemplatesWindowLayout, &kLoadSaveWindowLayout,
+                                 &kCameraWindowLayout,     &kRegionsWindowLayout,   &kRegionEditWindowLayout,
+                                 &kLayersWindowLayout,     &kBaldHeadWindowLayout,  &kLayerSaveWindowLayout,
+                                 &kCalibrationWindowLayout};
 
 // The strip shows the template types' buttons in the types' order.
 constexpr bool StripFollowsTheTypes() {
@@ -52,6 +54,8 @@ std::vector<PictureSheet> AllSheets() {
   sheets.push_back(kRegionsSheet);
   sheets.push_back(kLayerSaveSheet);
   sheets.push_back(kBaldHeadSheet);
+  // The setup window's picture; the calibration window's cells come first.
+  sheets.push_back(kSetupSheet);
   return sheets;
 }
 

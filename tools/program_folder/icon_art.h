@@ -37,5 +37,7 @@ void DrawLoadSaveWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
 void DrawRegionsWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
 // The bald-head window's buttons: the dome and the fill.
 void DrawBaldHeadWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
+// The colour calibration window's buttons.
+void DrawCalibrationWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
 
 }  // namespace lumena::tools

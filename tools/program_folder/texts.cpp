@@ -212,6 +212,16 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"FormLayerSaveTemplateNamePrefix", ""},
     {"FormLayerSaveTemplateNamePostfix", ""},
     {"MessageUnableCreateDirectory", "Unable to create the folder"},
+    // The colour calibration window.
+    {"FormColorCalibrationCaption", "Colour calibration"},
+    {"FormColorCalibrationLabelCalibrationColorCaption", "Reference colour"},
+    {"FormColorCalibrationButtonCalibrationColorHint", "Choose the colour a clicked point should take"},
+    {"FormColorCalibrationLabelCurrentColorCaption", "Colour under the pipette"},
+    {"FormColorCalibrationButtonCurrentColorHint", "The colour under the pipette"},
+    {"FormColorCalibrationButtonUndoCalibrationHint", "Take back every click"},
+    {"FormColorCalibrationButtonDefaultColorHint", "Back to the usual skin tone"},
+    {"FormColorCalibrationButtonOKHint", "Keep the calibrated colours"},
+    {"FormColorCalibrationButtonCancelHint", "Leave the portrait as it was"},
     // The palette: its colour paging and the colour dialog of the right button.
     {"ButtonPaletteColorPrevHint", "Earlier colours of the palette"},
     {"ButtonPaletteColorNextHint", "Later colours of the palette"},

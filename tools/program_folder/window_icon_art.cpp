@@ -317,6 +317,7 @@ void DrawWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k) {
   DrawLoadSaveWindowIcon(p, icon, c, k);
   DrawRegionsWindowIcon(p, icon, c, k);
   DrawBaldHeadWindowIcon(p, icon, c, k);
+  DrawCalibrationWindowIcon(p, icon, c, k);
 }
 
 }  // namespace lumena::tools

@@ -55,9 +55,8 @@ constexpr std::array<LayerCommand, 10> kLayerCommands = {{
 }};
 
 // Buttons of windows and parts still to come: shown, but not yet usable.
-constexpr std::array<const char*, 8> kLaterWindows = {
-    "ButtonPrint", "ButtonInternet", "ButtonMessages",         "ButtonQueries",
-    "ButtonSetup", "ButtonHelp",     "ButtonColorCalibration", "ButtonShopping"};
+constexpr std::array<const char*, 7> kLaterWindows = {
+    "ButtonPrint", "ButtonInternet", "ButtonMessages", "ButtonQueries", "ButtonSetup", "ButtonHelp", "ButtonShopping"};
 
 // The view's position sliders stand beside the desk and show with it.
 constexpr std::array<const char*, 2> kDeskSliders = {"SliderHPos", "SliderVPos"};

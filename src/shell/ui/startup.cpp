@@ -33,6 +33,7 @@
 #include "portrait/portrait_preview.h"
 #include "portrait/ui/form_adjust.h"
 #include "portrait/ui/form_bald_head.h"
+#include "portrait/ui/form_color_calibration.h"
 #include "portrait/ui/form_preview.h"
 #include "shell/desk_settings.h"
 #include "shell/exit_sequence.h"
@@ -398,6 +399,13 @@ int RunLumena(const StartupOptions& options) {
     if (regions.isVisible() || run.desk->ActiveLayer()) regions.Toggle();
   };
   run.deskObserver.activeLayerShown = [&regions](const TLayer* layer) { regions.ActiveLayerShown(layer); };
+  // The colour calibration window is made for each use.
+  ChildByName<TGraphicButton>(mainWindow, "ButtonColorCalibration")->OnClick = [&run, &mainWindow] {
+    ButtonColorCalibrationClick(
+        {*run.desk, run.startup.calibration, CursorFor,
+         [](std::string_view key) { ShowMessageWindow(key, MessageButtons::Notice, MessageText::Key); }},
+        *mainWindow.ButtonExit);
+  };
   // Saving the active layer or a region of it as a template; the templates
   // window shows a new template of its type at once.
   const LayerSaveServices layerSave{
