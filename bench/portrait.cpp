@@ -4,10 +4,15 @@
 // handed to Qt as the window's paint does.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
 #include <iomanip>
 #include <iostream>
+#include <utility>
 
 #include "images/ui/qt_picture.h"
+#include "portrait/bald_head_edit.h"
+#include "portrait/bald_head_window_layout.h"
 #include "portrait/calibration_window_layout.h"
 #include "portrait/colour_calibration.h"
 #include "support/ratio_reporter.h"
@@ -45,6 +50,37 @@ void CalibrationClick(benchmark::State& state) {
 
 BENCHMARK(CalibrationClick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+constexpr int kEraserMoves = 200;
+
+// The bald head's eraser dragged at radius 50, 3 pixels a move, back and
+// forth over the scroll box's part of the portrait: each move rubs the disc
+// over the erase view, copies its rectangle into the shown picture and
+// paints only that rectangle, as the window's paint is clipped.
+void BaldHeadEraserDrag(benchmark::State& state) {
+  lumena::BaldHeadEdit edit(Portrait(890, 984), {401, 492});
+  Picture shown;
+  edit.DrawShown(shown);
+  const QImage view(shown.Bytes(), shown.Width(), shown.Height(), shown.Width() * 4, QImage::Format_RGB32);
+  QImage screen(lumena::kBaldHeadBoxWidth, lumena::kBaldHeadBoxHeight, QImage::Format_RGB32);
+  const lumena::Point scroll{200, 250};
+  int move = 0;
+  lumena::Point last{scroll.x + 60, scroll.y + 80};
+  for (auto _ : state) {
+    for (int i = 0; i < kEraserMoves; ++i, ++move) {
+      const lumena::Point at{scroll.x + 60 + move * 3 % 360, scroll.y + 80 + move / 120 % 3 * 150};
+      const lumena::Rect r = edit.RubAlong(std::exchange(last, at), at, 50, lumena::EraserStroke::Erase);
+      lumena::ShowArea(edit.EraseView(), shown, r);
+      QPainter painter(&screen);
+      painter.setClipRect(r.left - scroll.x, r.top - scroll.y, static_cast<int>(r.Width()),
+                          static_cast<int>(r.Height()));
+      painter.drawImage(QPoint(-scroll.x, -scroll.y), view);
+    }
+    benchmark::DoNotOptimize(screen.constBits());
+  }
+}
+
+BENCHMARK(BaldHeadEraserDrag)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +91,9 @@ int main(int argc, char** argv) {
   if (const double click = reporter.Time("CalibrationClick/"); click > 0)
     std::cout << "colour calibration click, portrait 890x984: " << std::fixed << std::setprecision(1) << click
               << " ms\n";
+  if (const double drag = reporter.Time("BaldHeadEraserDrag/"); drag > 0)
+    std::cout << "bald-head eraser drag radius 50, portrait 890x984: " << static_cast<int>(kEraserMoves * 1000.0 / drag)
+              << " moves per second\n";
   benchmark::Shutdown();
   return 0;
 }

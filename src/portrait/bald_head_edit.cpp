@@ -1,6 +1,10 @@
 #include "portrait/bald_head_edit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include "images/rounding.h"
 
 namespace lumena {
 
@@ -17,6 +21,19 @@ void BaldHeadEdit::EnterBaldHeadMode() {
   baldHeadMode_ = true;
   SetDome(StandardDome(face_));
   work_ = erase_;
+}
+
+Rect BaldHeadEdit::RubAlong(Point from, Point to, int radius, EraserStroke stroke) {
+  const int dx = to.x - from.x, dy = to.y - from.y;
+  const double step = std::max(1, radius / 2);
+  const int discs = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / step)));
+  Rect changed;
+  for (int i = 1; i <= discs; ++i) {
+    const Point centre{from.x + Round32(static_cast<double>(dx) * i / discs),
+                       from.y + Round32(static_cast<double>(dy) * i / discs)};
+    changed = UnionOf(changed, Rub(centre, radius, stroke));
+  }
+  return changed;
 }
 
 DomeGrip BaldHeadEdit::Press(Point at) {

@@ -35,6 +35,10 @@ class BaldHeadEdit {
   Rect Rub(Point centre, int radius, EraserStroke stroke) {
     return RubDisc(erase_, source_, opacityMap_, centre, radius, stroke);
   }
+  // A move of the pressed mouse from `from` to `to`: discs half a radius
+  // apart up to `to`, so that a fast drag whose moves the window system
+  // merged still leaves an unbroken trail. The rectangle that changed.
+  Rect RubAlong(Point from, Point to, int radius, EraserStroke stroke);
 
   // A press grabs a part of the dome; moves drag it until the release.
   DomeGrip Press(Point at);

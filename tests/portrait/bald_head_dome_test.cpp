@@ -144,6 +144,17 @@ TEST_F(BaldHeadEditTest, TheFilledDomeStaysAndEverythingErasedOutsideItReturns) 
   EXPECT_EQ(result, portrait_) << "skin grown into skin, and the rest restored";
 }
 
+TEST_F(BaldHeadEditTest, AFastMoveLeavesAnUnbrokenTrail) {
+  // Radius 6: discs 3 apart from (40, 100) to (100, 100), the start's own
+  // left out.
+  const Rect changed = edit_.RubAlong({40, 100}, {100, 100}, 6, EraserStroke::Erase);
+  EXPECT_EQ(changed, (Rect{37, 94, 107, 107}));
+  for (int x = 37; x <= 106; ++x) EXPECT_EQ(edit_.EraseView().At(x, 100).a, 0) << x;
+  EXPECT_EQ(edit_.EraseView().At(36, 100).a, 255);
+  EXPECT_EQ(edit_.EraseView().At(70, 106).a, 0);
+  EXPECT_EQ(edit_.EraseView().At(70, 107).a, 255);
+}
+
 TEST_F(BaldHeadEditTest, EnteringTheBaldHeadModeAgainStartsTheDomeAndTheWorkAfresh) {
   edit_.EnterBaldHeadMode();
   ASSERT_EQ(edit_.Press({108, 100}), DomeGrip::Whole);

@@ -163,12 +163,13 @@ void TFormBaldHead::MousePress(const QMouseEvent& event) {
   const Point at = PicturePoint(event.position().toPoint());
   if (!edit_.BaldHeadMode()) {
     radius_ = eraserSize_->Value();
+    lastRub_ = at;
     return;
   }
   if (event.button() == Qt::LeftButton) edit_.Press(at);
 }
 
-// Only the disc's rectangle is rebuilt and repainted: a rub must keep up
+// Only the discs' rectangle is rebuilt and repainted: a rub must keep up
 // with the mouse on a large portrait.
 void TFormBaldHead::MouseMove(const QMouseEvent& event) {
   const Point at = PicturePoint(event.position().toPoint());
@@ -179,7 +180,8 @@ void TFormBaldHead::MouseMove(const QMouseEvent& event) {
   }
   if (event.buttons() == Qt::NoButton) return;
   const bool restore = event.buttons().testFlag(Qt::RightButton);
-  const Rect changed = edit_.Rub(at, radius_, restore ? EraserStroke::Restore : EraserStroke::Erase);
+  const Rect changed = edit_.RubAlong(lastRub_, at, radius_, restore ? EraserStroke::Restore : EraserStroke::Erase);
+  lastRub_ = at;
   if (changed.Empty()) return;
   ShowArea(edit_.EraseView(), shown_, changed);
   image_->update(changed.left - scroll_.x, changed.top - scroll_.y, static_cast<int>(changed.Width()),

@@ -64,6 +64,7 @@ class TFormBaldHead : public TSkinnedForm {
   Picture result_;
   Point scroll_;
   int radius_ = kEraserSizeStart;
+  Point lastRub_;
   TDrawPanel* image_;
   TGraphicSlider* hPos_;
   TGraphicSlider* vPos_;

@@ -129,9 +129,10 @@ TEST_F(FormBaldHeadTest, TheMouseRubsADiscAndTheRightButtonBringsItBack) {
   Drag({100, 60}, {100, 81}, Qt::LeftButton);
   EXPECT_EQ(form_.Edit().EraseView().At(100, 101).a, 0) << "20 below the move's end";
   EXPECT_EQ(form_.Edit().EraseView().At(100, 102).a, 255);
-  EXPECT_EQ(form_.Edit().EraseView().At(100, 60).a, 255) << "the press alone rubs nothing";
+  EXPECT_EQ(form_.Edit().EraseView().At(100, 60).a, 0) << "the trail from the press";
+  EXPECT_EQ(form_.Edit().EraseView().At(100, 46).a, 255) << "21 above the first disc, half a radius on";
   EXPECT_EQ(form_.Shown().At(100, 80), kOpaqueWhite);
-  Drag({100, 81}, {100, 81}, Qt::RightButton);
+  Drag({100, 60}, {100, 81}, Qt::RightButton);
   EXPECT_EQ(form_.Edit().EraseView(), portrait_);
   EXPECT_EQ(form_.Shown().At(100, 80), kSkin);
 }
