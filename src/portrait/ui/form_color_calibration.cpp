@@ -22,12 +22,12 @@ namespace lumena {
 namespace {
 
 constexpr int kCursorPipette = 103;
+constexpr std::array<std::string_view, 3> kChannels = {"Red", "Green", "Blue"};
 
 std::array<QLabel*, 3> NumberLabels(const QWidget& window, std::string_view prefix) {
   std::array<QLabel*, 3> labels{};
-  const char* channels[] = {"Red", "Green", "Blue"};
   for (size_t i = 0; i < labels.size(); ++i) {
-    labels[i] = ChildByName<QLabel>(window, std::string(prefix) + channels[i]);
+    labels[i] = ChildByName<QLabel>(window, std::string(prefix).append(kChannels[i]));
     ShowInCaptionStyle(*labels[i], 12);
   }
   return labels;
@@ -44,7 +44,7 @@ void SetCaption(const QWidget& window, std::string_view name, std::string_view f
 void ShowColour(TGraphicButton& button, const std::array<QLabel*, 3>& numbers, int red, int green, int blue) {
   button.Resource.SetColor(
       0xFF000000u | ColorValue(static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue)));
-  const int channels[] = {red, green, blue};
+  const std::array<int, 3> channels = {red, green, blue};
   for (size_t i = 0; i < numbers.size(); ++i) numbers[i]->setText(QString::number(channels[i]));
 }
 
