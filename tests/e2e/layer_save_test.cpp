@@ -52,6 +52,16 @@ class LayerSaveTest : public LooksTest {
     return line.substr(at, line.find(';', at) - at);
   }
 
+  // The layer commands, once their panel has taken the place of the
+  // colour sliders.
+  void OpenActions() {
+    const ScreenRect hide = LumenaScreen::Control(screen_.MainWindow(), kMainWindowLayout, "ButtonLayerHide");
+    const auto shown = [&] { return x_.GrabScreen().copy(hide.left, hide.top, hide.width, hide.height); };
+    const QImage before = shown();
+    ChooseMode("ButtonActions");
+    ASSERT_TRUE(WaitUntil([&] { return shown() != before; })) << "the layer commands never showed";
+  }
+
   // The hair, chosen on the desk, goes with the Delete key.
   void DeleteTheHair(QRgb bare) {
     ChooseMode("ButtonActions");
@@ -102,16 +112,15 @@ TEST_F(LayerSaveTest, ARecolouredHairstyleSavedAsATemplateIsLaidAgainWhereItWas)
   ASSERT_TRUE(WaitUntil([&] { return screen_.Drawn(hue); })) << "the hue slider never showed";
   Drag({hue.CentreX(), hue.CentreY()}, {hue.CentreX() + 45, hue.CentreY()});
   ASSERT_TRUE(WaitUntil([&] { return !Near(ShownAt(kHair), laid); })) << "the hair kept its colour";
-  const QRgb green = ShownAt(kHair);
   // The desk paints its picture over what it showed, so the soft edges of
   // the hair darken with every step of the drag; hidden and shown again,
   // the hair is painted once over the bare portrait, as the template laid
   // later will be.
-  ChooseMode("ButtonActions");
+  OpenActions();
   ClickWhenShown("ButtonLayerHide");
-  ASSERT_TRUE(WaitUntil([&] { return Near(ShownAt(kHair), bare); }));
+  ASSERT_TRUE(WaitUntil([&] { return Near(ShownAt(kHair), bare); })) << "the hair was not hidden";
   ClickWhenShown("ButtonLayerShow");
-  ASSERT_TRUE(WaitUntil([&] { return Near(ShownAt(kHair), green); }));
+  ASSERT_TRUE(WaitUntil([&] { return !Near(ShownAt(kHair), bare); })) << "the hair was not shown again";
   const QImage recoloured = HairShown();
   const size_t records = BaseLines().size();
 
@@ -151,7 +160,7 @@ TEST_F(LayerSaveTest, ARegionSavedFromTheRegionsWindowComesBackWithoutItsMask) {
   const QRgb laid = ShownAt(kHair);
   const size_t records = BaseLines().size();
 
-  ChooseMode("ButtonActions");
+  OpenActions();
   ClickWhenShown("ButtonLayerRegions");
   std::optional<ShownWindow> regions;
   ASSERT_TRUE(WaitUntil([&] { return (regions = screen_.Window(kRegionsWindowLayout)).has_value(); }));
