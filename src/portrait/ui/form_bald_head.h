@@ -29,9 +29,8 @@ class TFormBaldHead : public TSkinnedForm {
                 std::function<QCursor(int number)> cursors);
 
   const BaldHeadEdit& Edit() const { return edit_; }
-  // What the scroll box shows, from the picture's point `Scroll()` on.
+  // The picture the scroll box shows a part of.
   const Picture& Shown() const { return shown_; }
-  Point Scroll() const { return scroll_; }
   // The picture point under a point of "Image".
   Point PicturePoint(QPoint p) const { return {p.x() + scroll_.x, p.y() + scroll_.y}; }
   // The portrait as OK left it.
