@@ -44,6 +44,7 @@ class MainDeskObserver : public DeskObserver {
   std::function<void(const TLayer*)> activeLayerShown;
   // The windows hear nothing more (they are going).
   void DetachWindows() {
+    activeLayerShown = nullptr;
     layersListChanged = nullptr;
     activeLayerChanged = nullptr;
     areaChanged = nullptr;

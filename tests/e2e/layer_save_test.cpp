@@ -112,15 +112,8 @@ TEST_F(LayerSaveTest, ARecolouredHairstyleSavedAsATemplateIsLaidAgainWhereItWas)
   ASSERT_TRUE(WaitUntil([&] { return screen_.Drawn(hue); })) << "the hue slider never showed";
   Drag({hue.CentreX(), hue.CentreY()}, {hue.CentreX() + 45, hue.CentreY()});
   ASSERT_TRUE(WaitUntil([&] { return !Near(ShownAt(kHair), laid); })) << "the hair kept its colour";
-  // The desk paints its picture over what it showed, so the soft edges of
-  // the hair darken with every step of the drag; hidden and shown again,
-  // the hair is painted once over the bare portrait, as the template laid
-  // later will be.
+  // The panel opening comes after the drag: the hair shows its last colour.
   OpenActions();
-  ClickWhenShown("ButtonLayerHide");
-  ASSERT_TRUE(WaitUntil([&] { return Near(ShownAt(kHair), bare); })) << "the hair was not hidden";
-  ClickWhenShown("ButtonLayerShow");
-  ASSERT_TRUE(WaitUntil([&] { return !Near(ShownAt(kHair), bare); })) << "the hair was not shown again";
   const QImage recoloured = HairShown();
   const size_t records = BaseLines().size();
 

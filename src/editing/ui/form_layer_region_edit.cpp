@@ -51,10 +51,7 @@ TFormLayerRegionEdit::TFormLayerRegionEdit(EditingSession& session, const TGraph
   image_->show();
   image_->setMouseTracking(true);
   image_->installEventFilter(this);
-  hPos_ = ChildByName<TGraphicSlider>(*this, "SliderHPos");
-  vPos_ = ChildByName<TGraphicSlider>(*this, "SliderVPos");
-  hPos_->OnChange = [this] { scroll_.x = hPos_->Value(), Redraw(); };
-  vPos_->OnChange = [this] { scroll_.y = vPos_->Value(), Redraw(); };
+  box_.emplace(*this, *image_, QSize(kScrollBoxWidth, kScrollBoxHeight), [this] { Redraw(); });
   tolerance_ = ChildByName<TGraphicSlider>(*this, "SliderTolerance");
   tolerance_->SetAllValues(0, kToleranceMax, kToleranceStart);
   tolerance_->OnChange = [this] { ToleranceChanged(); };
@@ -91,7 +88,7 @@ void TFormLayerRegionEdit::LoadMask(const TLayer& layer) {
   if (!edit_.Load(layer)) return;
   ok_ = false;
   if (isVisible()) {
-    PlaceImage();
+    box_->Place({edit_.GetPicture().Width(), edit_.GetPicture().Height()});
     Redraw();
   } else {
     show();
@@ -115,7 +112,7 @@ void TFormLayerRegionEdit::FormShow() {
   gridColsText_->setText(QString::number(gridCols_->Value()));
   gridRowsText_->setText(QString::number(gridRows_->Value()));
   edit_.ChangeTolerance(tolerance_->Value(), false);
-  PlaceImage();
+  box_->Place({edit_.GetPicture().Width(), edit_.GetPicture().Height()});
   Redraw();
 }
 
@@ -149,18 +146,9 @@ void TFormLayerRegionEdit::CheckLayer() {
   ButtonCancelClick();
 }
 
-// A picture wider or higher than the box scrolls; a smaller one is centred.
-void TFormLayerRegionEdit::PlaceImage() {
-  const int w = edit_.GetPicture().Width(), h = edit_.GetPicture().Height();
-  scroll_ = {};
-  FitScrollSlider(*hPos_, w, kScrollBoxWidth);
-  FitScrollSlider(*vPos_, h, kScrollBoxHeight);
-  image_->setGeometry(ScrollBoxImageRect({w, h}, {kScrollBoxWidth, kScrollBoxHeight}));
-}
-
 void TFormLayerRegionEdit::Redraw() {
   if (!edit_.Loaded()) return;
-  edit_.DrawDisplay(shown_, {scroll_.x, scroll_.y, scroll_.x + image_->width(), scroll_.y + image_->height()});
+  edit_.DrawDisplay(shown_, box_->Shown());
   image_->SetPicture(shown_);
 }
 
@@ -236,7 +224,7 @@ void TFormLayerRegionEdit::DrawLassoLine(Point from, Point to) {
   QImage image = ToQImage(shown_);
   {
     QPainter painter(&image);
-    const QPoint a(from.x - scroll_.x, from.y - scroll_.y), b(to.x - scroll_.x, to.y - scroll_.y);
+    const QPoint a = box_->ImageAt(from), b = box_->ImageAt(to);
     if (from == to) {
       painter.setPen(Qt::yellow);
       painter.drawPoint(a);

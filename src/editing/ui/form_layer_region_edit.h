@@ -4,8 +4,10 @@
 // OK writes the region back to the layer, Cancel forgets the copy.
 #include <QCursor>
 #include <functional>
+#include <optional>
 
 #include "editing/region_edit.h"
+#include "interface/ui/scroll_box.h"
 #include "interface/ui/skinned_form.h"
 
 class QLabel;
@@ -31,7 +33,7 @@ class TFormLayerRegionEdit : public TSkinnedForm {
   void CheckLayer();
   const RegionEdit& Edit() const { return edit_; }
   // The picture point shown at a point of ImageLayer.
-  Point PicturePoint(QPoint p) const { return {p.x() + scroll_.x, p.y() + scroll_.y}; }
+  Point PicturePoint(QPoint p) const { return box_->PictureAt(p); }
 
   void ButtonOKClick();
   void ButtonCancelClick();
@@ -45,7 +47,6 @@ class TFormLayerRegionEdit : public TSkinnedForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void PlaceImage();
   void Redraw();
   void ToleranceChanged();
   void GridSliderMoved();
@@ -62,13 +63,11 @@ class TFormLayerRegionEdit : public TSkinnedForm {
   std::function<QCursor(int number)> cursors_;
   RegionEdit edit_;
   Picture shown_;
-  Point scroll_;
   Point lastLassoPoint_;
   bool lassoMode_ = false;
   bool ok_ = false;
   TPictureControl* image_;
-  TGraphicSlider* hPos_;
-  TGraphicSlider* vPos_;
+  std::optional<ScrollBox> box_;
   TGraphicSlider* tolerance_;
   TGraphicSlider* gridCols_;
   TGraphicSlider* gridRows_;

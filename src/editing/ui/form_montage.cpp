@@ -57,7 +57,9 @@ void TFormMontage::paintEvent(QPaintEvent* event) {
     painter.fillRect(area, Qt::white);
     return;
   }
-  const QImage image(shown.Bytes(), shown.Width(), shown.Height(), shown.Width() * 4, QImage::Format_ARGB32);
+  // The colours are already laid over white; the alpha left in the desk
+  // picture must not blend them again over what the window showed.
+  const QImage image(shown.Bytes(), shown.Width(), shown.Height(), shown.Width() * 4, QImage::Format_RGB32);
   painter.drawImage(area.topLeft(), image, area);
   PaintFrame(painter, area);
 }

@@ -168,16 +168,4 @@ bool TGraphicSlider::ApplyInterfaceParam(std::string_view name, std::string_view
   return TGraphicButton::ApplyInterfaceParam(name, value, number);
 }
 
-void FitScrollSlider(TGraphicSlider& slider, int pictureSide, int boxSide) {
-  const auto change = std::exchange(slider.OnChange, nullptr);
-  slider.SetAllValues(0, std::max(pictureSide - boxSide, 0), 0);
-  slider.OnChange = change;
-  slider.setVisible(pictureSide > boxSide);
-}
-
-QRect ScrollBoxImageRect(QSize picture, QSize box) {
-  const QSize shown = picture.boundedTo(box);
-  return {QPoint((box.width() - shown.width()) / 2, (box.height() - shown.height()) / 2), shown};
-}
-
 }  // namespace lumena

@@ -61,13 +61,4 @@ class TGraphicSlider : public TGraphicButton {
   std::optional<QPoint> lastDrag_;
 };
 
-// A scroll slider beside a picture box: shown only when the picture's side
-// exceeds the box's, ranging over the excess from 0; set without telling
-// OnChange.
-void FitScrollSlider(TGraphicSlider& slider, int pictureSide, int boxSide);
-
-// Where a picture shows in its scroll box: at the box's corner when it
-// scrolls, centred when it is smaller.
-QRect ScrollBoxImageRect(QSize picture, QSize box);
-
 }  // namespace lumena

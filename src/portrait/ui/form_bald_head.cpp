@@ -50,10 +50,7 @@ TFormBaldHead::TFormBaldHead(Picture portrait, Point face, const TGraphicButton&
   image_->OnPaint = [this](QPainter& painter) { PaintImage(painter); };
   image_->setMouseTracking(true);
   image_->installEventFilter(this);
-  hPos_ = ChildByName<TGraphicSlider>(*this, "SliderHPos");
-  vPos_ = ChildByName<TGraphicSlider>(*this, "SliderVPos");
-  hPos_->OnChange = [this] { scroll_.x = hPos_->Value(), image_->update(); };
-  vPos_->OnChange = [this] { scroll_.y = vPos_->Value(), image_->update(); };
+  box_.emplace(*this, *image_, QSize(kBaldHeadBoxWidth, kBaldHeadBoxHeight), [this] { image_->update(); });
   eraserSize_ = ChildByName<TGraphicSlider>(*this, "SliderEraserSize");
   eraserSize_->SetAllValues(kEraserSizeMin, kEraserSizeMax, kEraserSizeStart);
   eraserMode_ = ChildByName<TGraphicButton>(*this, "ButtonEraserMode");
@@ -70,7 +67,7 @@ TFormBaldHead::TFormBaldHead(Picture portrait, Point face, const TGraphicButton&
   ApplyInterfaceInfo(this);
   setWindowTitle(ToQString(GetTermin("ProductName", "")));
   CaptionBar()->SetCaption(ToQString(GetTermin("FormBaldHeadCaption", "Bald head")));
-  PlaceImage();
+  box_->Place({edit_.Source().Width(), edit_.Source().Height()});
   // The mode buttons start as the bald-head mode leaves them.
   ButtonEraserModeClick();
   ButtonBaldHeadModeClick();
@@ -85,15 +82,6 @@ void TFormBaldHead::FormShow() {
 void TFormBaldHead::FormClose() {
   FreeButtonsPicture();
   FreeSkin();
-}
-
-// A picture wider or higher than the box scrolls; a smaller one is centred.
-void TFormBaldHead::PlaceImage() {
-  const int w = edit_.Source().Width(), h = edit_.Source().Height();
-  scroll_ = {};
-  FitScrollSlider(*hPos_, w, kBaldHeadBoxWidth);
-  FitScrollSlider(*vPos_, h, kBaldHeadBoxHeight);
-  image_->setGeometry(ScrollBoxImageRect({w, h}, {kBaldHeadBoxWidth, kBaldHeadBoxHeight}));
 }
 
 void TFormBaldHead::ButtonEraserModeClick() {
@@ -156,7 +144,7 @@ void TFormBaldHead::Redraw() {
 void TFormBaldHead::PaintImage(QPainter& painter) const {
   if (shown_.Empty()) return;
   const QImage view(shown_.Bytes(), shown_.Width(), shown_.Height(), shown_.Width() * 4, QImage::Format_RGB32);
-  painter.drawImage(QPoint(-scroll_.x, -scroll_.y), view);
+  painter.drawImage(box_->ImageAt({0, 0}), view);
 }
 
 void TFormBaldHead::MousePress(const QMouseEvent& event) {
@@ -184,8 +172,8 @@ void TFormBaldHead::MouseMove(const QMouseEvent& event) {
   lastRub_ = at;
   if (changed.Empty()) return;
   ShowArea(edit_.EraseView(), shown_, changed);
-  image_->update(changed.left - scroll_.x, changed.top - scroll_.y, static_cast<int>(changed.Width()),
-                 static_cast<int>(changed.Height()));
+  image_->update(QRect(box_->ImageAt({changed.left, changed.top}),
+                       QSize(static_cast<int>(changed.Width()), static_cast<int>(changed.Height()))));
 }
 
 void TFormBaldHead::ShowHoverCursor(Point at) { image_->setCursor(ShapeOf(CursorOfGrip(edit_.GripAt(at)))); }

@@ -5,8 +5,10 @@
 // outside the filled dome returns.
 #include <QCursor>
 #include <functional>
+#include <optional>
 #include <string_view>
 
+#include "interface/ui/scroll_box.h"
 #include "interface/ui/skinned_form.h"
 #include "portrait/bald_head_edit.h"
 #include "portrait/placement_anchors.h"
@@ -32,7 +34,7 @@ class TFormBaldHead : public TSkinnedForm {
   // The picture the scroll box shows a part of.
   const Picture& Shown() const { return shown_; }
   // The picture point under a point of "Image".
-  Point PicturePoint(QPoint p) const { return {p.x() + scroll_.x, p.y() + scroll_.y}; }
+  Point PicturePoint(QPoint p) const { return box_->PictureAt(p); }
   // The portrait as OK left it.
   Picture TakeResult() { return std::move(result_); }
 
@@ -48,7 +50,6 @@ class TFormBaldHead : public TSkinnedForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void PlaceImage();
   void EnterEraserMode();
   void EnterBaldHeadMode();
   void Redraw();
@@ -61,12 +62,10 @@ class TFormBaldHead : public TSkinnedForm {
   std::function<QCursor(int number)> cursors_;
   Picture shown_;
   Picture result_;
-  Point scroll_;
   int radius_ = kEraserSizeStart;
   Point lastRub_;
   TDrawPanel* image_;
-  TGraphicSlider* hPos_;
-  TGraphicSlider* vPos_;
+  std::optional<ScrollBox> box_;
   TGraphicSlider* eraserSize_;
   TGraphicButton* eraserMode_;
   TGraphicButton* baldHeadMode_;

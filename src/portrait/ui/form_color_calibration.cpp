@@ -64,10 +64,7 @@ TFormColorCalibration::TFormColorCalibration(ColorCalibrationServices services, 
   image_->show();
   image_->setMouseTracking(true);
   image_->installEventFilter(this);
-  hPos_ = ChildByName<TGraphicSlider>(*this, "SliderHPos");
-  vPos_ = ChildByName<TGraphicSlider>(*this, "SliderVPos");
-  hPos_->OnChange = [this] { scroll_.x = hPos_->Value(), Redraw(); };
-  vPos_->OnChange = [this] { scroll_.y = vPos_->Value(), Redraw(); };
+  box_.emplace(*this, *image_, QSize(kCalibrationBoxWidth, kCalibrationBoxHeight), [this] { Redraw(); });
   referenceButton_ = ChildByName<TGraphicButton>(*this, "ButtonCalibrationColor");
   referenceButton_->OnClick = [this] { ButtonCalibrationColorClick(); };
   currentButton_ = ChildByName<TGraphicButton>(*this, "ButtonCurrentColor");
@@ -113,19 +110,14 @@ void TFormColorCalibration::FormClose() {
   FreeSkin();
 }
 
-// A picture wider or higher than the box scrolls; a smaller one is centred.
 void TFormColorCalibration::LoadCopy() {
   copy_.Load(services_.desk.PortraitLayer()->WorkPicture());
-  const int w = copy_.GetPicture().Width(), h = copy_.GetPicture().Height();
-  scroll_ = {};
-  FitScrollSlider(*hPos_, w, kCalibrationBoxWidth);
-  FitScrollSlider(*vPos_, h, kCalibrationBoxHeight);
-  image_->setGeometry(ScrollBoxImageRect({w, h}, {kCalibrationBoxWidth, kCalibrationBoxHeight}));
+  box_->Place({copy_.GetPicture().Width(), copy_.GetPicture().Height()});
   Redraw();
 }
 
 void TFormColorCalibration::Redraw() {
-  copy_.DrawShown(shown_, {scroll_.x, scroll_.y, scroll_.x + image_->width(), scroll_.y + image_->height()});
+  copy_.DrawShown(shown_, box_->Shown());
   image_->SetPicture(shown_);
 }
 

@@ -6,8 +6,10 @@
 #include <QCursor>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
+#include "interface/ui/scroll_box.h"
 #include "interface/ui/skinned_form.h"
 #include "portrait/colour_calibration.h"
 #include "work/work_desk.h"
@@ -38,7 +40,7 @@ class TFormColorCalibration : public TSkinnedForm {
 
   const CalibrationCopy& Copy() const { return copy_; }
   // The picture point shown at a point of ImageLayer.
-  Point PicturePoint(QPoint p) const { return {p.x() + scroll_.x, p.y() + scroll_.y}; }
+  Point PicturePoint(QPoint p) const { return box_->PictureAt(p); }
 
   void ButtonOKClick() { SetModalResult(kResultOK); }
   void ButtonCancelClick() { SetModalResult(kResultCancel); }
@@ -61,10 +63,8 @@ class TFormColorCalibration : public TSkinnedForm {
   ColorCalibrationServices services_;
   CalibrationCopy copy_;
   Picture shown_;
-  Point scroll_;
   TPictureControl* image_;
-  TGraphicSlider* hPos_;
-  TGraphicSlider* vPos_;
+  std::optional<ScrollBox> box_;
   TGraphicButton* referenceButton_;
   TGraphicButton* currentButton_;
   std::array<QLabel*, 3> referenceNumbers_;

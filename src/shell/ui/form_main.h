@@ -123,8 +123,6 @@ class TFormMain : public TSkinnedForm, private RepeatTimer {
   void ButtonPaletteMouseUp(size_t cell, Qt::MouseButton button);
   void ButtonCurrentBrushColorClick();
   void ApplyPaletteColour(uint32_t colour);
-  // The colour dialog's choice, starting from `initial`; nothing when cancelled.
-  std::optional<uint32_t> AskColour(uint32_t initial);
   void ShowPaletteName();
   PaletteChoice palette_;
   PaletteGrid paletteGrid_;

@@ -2,7 +2,6 @@
 // the current palette of "PalData.txt", paged through palettes by two
 // arrows and through a long palette by a slider. A swatch tints the active
 // layer, or gives the brush its colour while painting.
-#include <QColorDialog>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -11,6 +10,7 @@
 #include "interface/button_drawing.h"
 #include "interface/interface_context.h"
 #include "interface/main_form_params.h"
+#include "interface/ui/colour_dialog.h"
 #include "interface/ui/graphic_button.h"
 #include "interface/ui/graphic_slider.h"
 #include "interface/ui/picture_control.h"
@@ -154,7 +154,7 @@ void TFormMain::ButtonPaletteMouseUp(size_t cell, Qt::MouseButton button) {
   const std::optional<uint32_t> shown = swatchColours_[cell];
   std::optional<uint32_t> colour;
   if (button == Qt::RightButton)
-    colour = AskColour(shown.value_or(0));
+    colour = AskColour(this, shown.value_or(0));
   else if (button == Qt::LeftButton && shown && palette_.palette.Find(*shown))
     colour = shown;
   if (colour) ApplyPaletteColour(*colour);
@@ -162,7 +162,7 @@ void TFormMain::ButtonPaletteMouseUp(size_t cell, Qt::MouseButton button) {
 
 void TFormMain::ButtonCurrentBrushColorClick() {
   if (!session_ || !montage_ || session_->Mode() != LayerMode::Paint) return;
-  if (const std::optional<uint32_t> colour = AskColour(ColourOf(montage_->Pointer().brushColour)))
+  if (const std::optional<uint32_t> colour = AskColour(this, ColourOf(montage_->Pointer().brushColour)))
     ApplyPaletteColour(*colour);
 }
 
@@ -170,17 +170,6 @@ void TFormMain::ApplyPaletteColour(uint32_t colour) {
   if (!session_ || !montage_) return;
   session_->ApplyPaletteColour(colour, montage_->Pointer().brushColour);
   SetControls();
-}
-
-std::optional<uint32_t> TFormMain::AskColour(uint32_t initial) {
-  QColorDialog dialog(QColor(ColorRed(initial), ColorGreen(initial), ColorBlue(initial)), this);
-  dialog.setObjectName("ColorDialog");
-  dialog.setOption(QColorDialog::DontUseNativeDialog);
-  dialog.setWindowTitle(ToQString(GetTermin("ColorDialogCaption", "Choose a colour")));
-  if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid()) return std::nullopt;
-  const QColor chosen = dialog.selectedColor();
-  return ColorValue(static_cast<uint8_t>(chosen.red()), static_cast<uint8_t>(chosen.green()),
-                    static_cast<uint8_t>(chosen.blue()));
 }
 
 }  // namespace lumena

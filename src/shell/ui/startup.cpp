@@ -30,10 +30,7 @@
 #include "platform/user_registry.h"
 #include "platform/xdg.h"
 #include "portrait/portrait_file.h"
-#include "portrait/portrait_preview.h"
 #include "portrait/ui/form_adjust.h"
-#include "portrait/ui/form_bald_head.h"
-#include "portrait/ui/form_color_calibration.h"
 #include "portrait/ui/form_preview.h"
 #include "shell/desk_settings.h"
 #include "shell/exit_sequence.h"
@@ -44,8 +41,8 @@
 #include "shell/ui/form_screen.h"
 #include "shell/ui/intro_player.h"
 #include "shell/ui/message_questions.h"
+#include "shell/ui/window_wiring.h"
 #include "shell/work_file_types.h"
-#include "templates/ui/form_layer_save.h"
 #include "templates/ui/form_templates.h"
 #include "workfile/ui/form_load_save.h"
 #include "workfile/work_file_reader.h"
@@ -164,13 +161,11 @@ void LoadTemplates(RunContext& run, bool types) {
 
 void CreateWorkDesk(RunContext& run) { run.desk = std::make_unique<TWorkDesk>(run.deskObserver, run.geometry); }
 
-void ShowNotice(const std::string& text) { ShowMessageWindow(text, MessageButtons::Notice, MessageText::Finished); }
-
 // A picture named on the command line is adjusted as a portrait.
 void OpenCommandLinePortrait(TFormAdjust& adjust, const std::string& file) {
   const auto tell = [&] {
-    ShowNotice(GetTermin("MessageUnableLoadImage", "Unable to load picture from file") + "\r" +
-               fs::path(file).filename().string());
+    TellText(GetTermin("MessageUnableLoadImage", "Unable to load picture from file") + "\r" +
+             fs::path(file).filename().string());
   };
   PortraitPicture portrait;
   try {
@@ -188,8 +183,8 @@ void OpenCommandLinePortrait(TFormAdjust& adjust, const std::string& file) {
 // leaves the desk as it was.
 void OpenCommandLineWork(RunContext& run, const std::string& file) {
   const auto tell = [&] {
-    ShowNotice(GetTermin("MessageUnableLoadWork", "Unable to load work from file") + "\r" +
-               fs::path(file).filename().string());
+    TellText(GetTermin("MessageUnableLoadWork", "Unable to load work from file") + "\r" +
+             fs::path(file).filename().string());
   };
   try {
     // The desk is empty at start, so nothing is asked.
@@ -223,9 +218,34 @@ class WindowExitHost : public ExitHost {
   void ProcessPendingEvents() override { QApplication::processEvents(); }
   void OpenAddress(std::string_view address) override { OpenWithDefaultProgram(address); }
 
+  // Asked once: a confirmed exit stays confirmed while the windows close.
+  bool ConfirmExit() {
+    leaving_ = leaving_ || RunExitSequence(*this, PublisherLink(*run_.settings, "AfterExitURL"));
+    return leaving_;
+  }
+
  private:
   RunContext& run_;
+  bool leaving_ = false;
 };
+
+// Closing the main window or the backdrop ends the program once the exit
+// is confirmed; while a modal window disables the main window its
+// shortcuts rest.
+void WireExit(TFormMain& main, TFormScreen& screen, WindowExitHost& exitHost) {
+  main.closeHandler = [&screen, &exitHost] {
+    const bool leaving = exitHost.ConfirmExit();
+    if (leaving) screen.close();
+    return leaving;
+  };
+  screen.closeHandler = [&exitHost] { return exitHost.ConfirmExit(); };
+  screen.keyDownHandler = [&main](QKeyEvent* event) {
+    if (main.isEnabled()) main.MainKeyDown(event);
+  };
+  screen.keyUpHandler = [&main](QKeyEvent* event) {
+    if (main.isEnabled()) main.MainKeyUp(event);
+  };
+}
 
 LoadSaveServices LoadSaveServicesFor(RunContext& run, EditingQuestions& questions, TFormAdjust& adjust,
                                      TFormCamera& camera) {
@@ -244,7 +264,7 @@ LoadSaveServices LoadSaveServicesFor(RunContext& run, EditingQuestions& question
       [](const LoadSaveNotice& notice) {
         std::string text = GetTermin(notice.key, notice.defaultText);
         if (!notice.fileName.empty()) text += "\r" + notice.fileName;
-        ShowNotice(text);
+        TellText(text);
       },
       [&questions](std::string_view key) { return questions.Confirm(key); }};
 }
@@ -255,6 +275,56 @@ void FlushSettings(RunContext& run) {
   } catch (const EFileError& e) {
     ShowErrorBox(e.what());
   }
+}
+
+// The program folder, the display and the settings; false after the
+// error box when the run cannot go on.
+bool OpenRun(RunContext& run, const StartupOptions& options, fs::path& chosenFolder) {
+  try {
+    chosenFolder = ChooseProgramFolder(options.programFolder, fs::path(run.programPath).parent_path());
+    run.programFolder = WritableProgramFolder(chosenFolder, XdgDataHome());
+  } catch (const EFileError& e) {
+    ShowErrorBox(std::string(e.what()) + "\rProgram terminated.");
+    return false;
+  }
+  const QScreen* display = QGuiApplication::primaryScreen();
+  if (const auto failure = DisplayCheckMessage(display->size().width(), display->size().height(), display->depth())) {
+    ShowErrorBox(*failure);
+    return false;
+  }
+  return OpenSettings(run);
+}
+
+// The file types, the interface description, the desk and the main
+// window's state; false after the error box when the desk cannot be made.
+bool LoadRunData(RunContext& run, TFormScreen& screen, const fs::path& chosenFolder) {
+  RegisterWorkFileTypesOnce(run, chosenFolder);
+  CurrentInterface().AppFolder = run.programFolder;
+  const QSize display = QGuiApplication::primaryScreen()->size();
+  LoadInterfaceInfo(CurrentInterface(), *run.settings, display.width(), display.height(),
+                    [](const std::string& message) { ShowWarningBox(message); });
+  if (!ReadDeskGeometry(run.geometry)) return false;
+  PrepareMainWindowState(run, screen);
+  CreateWorkDesk(run);
+  return true;
+}
+
+// Stored folder names keep their backslashes; the sound path resolves them.
+void PrepareSoundHint(const RunContext& run, TFormMain& main) {
+  main.SoundHint->ProgramFolder = QString::fromStdString(run.programFolder.string());
+  main.SoundHint->PathForWave = QString::fromStdString(run.programFolder.string() + "/" + run.startup.folders.sound);
+  main.SoundHint->SoundEnabled = run.startup.playSound;
+  main.SoundHint->SoundAfter = false;  // no music plays yet
+}
+
+// The work or the portrait named on the command line.
+void OpenCommandLineFile(RunContext& run, TFormMain& main, TFormAdjust& adjust, const StartupOptions& options,
+                         std::optional<BusyCursor>& busy) {
+  const bool portraitNamed = options.workFile && !IsWorkPath(*options.workFile);
+  if (options.workFile && !portraitNamed) OpenCommandLineWork(run, *options.workFile);
+  main.SetControls();
+  busy.reset();
+  if (portraitNamed) OpenCommandLinePortrait(adjust, *options.workFile);
 }
 
 }  // namespace
@@ -288,72 +358,25 @@ int RunLumena(const StartupOptions& options) {
   run.Clear();
   run.programPath = QApplication::applicationFilePath().toStdString();
   fs::path chosenFolder;
-  try {
-    chosenFolder = ChooseProgramFolder(options.programFolder, fs::path(run.programPath).parent_path());
-    run.programFolder = WritableProgramFolder(chosenFolder, XdgDataHome());
-  } catch (const EFileError& e) {
-    ShowErrorBox(std::string(e.what()) + "\rProgram terminated.");
-    return 1;
-  }
-
-  const QScreen* display = QGuiApplication::primaryScreen();
-  if (const auto failure = DisplayCheckMessage(display->size().width(), display->size().height(), display->depth())) {
-    ShowErrorBox(*failure);
-    return 1;
-  }
-  if (!OpenSettings(run)) return 1;
+  if (!OpenRun(run, options, chosenFolder)) return 1;
   if (!options.skipIntro) PlayIntro(screen, ReadIntroList(*run.settings, run.programFolder));
-
   std::optional<BusyCursor> busy(std::in_place);
-  RegisterWorkFileTypesOnce(run, chosenFolder);
-  CurrentInterface().AppFolder = run.programFolder;
-  LoadInterfaceInfo(CurrentInterface(), *run.settings, display->size().width(), display->size().height(),
-                    [](const std::string& message) { ShowWarningBox(message); });
-  if (!ReadDeskGeometry(run.geometry)) return 1;
-  PrepareMainWindowState(run, screen);
-  CreateWorkDesk(run);
+  if (!LoadRunData(run, screen, chosenFolder)) return 1;
 
   // The windows, in their order of creation.
   TFormMain mainWindow(&screen);
   LoadTemplates(run, true);
   TFormMessage messageWindow(*mainWindow.ButtonExit, mainWindow.ImageMainFormButtons);
   SetMessageWindow(&messageWindow);
-  mainWindow.SoundHint->ProgramFolder = QString::fromStdString(run.programFolder.string());
-  // Stored folder names keep their backslashes; the sound path resolves them.
-  mainWindow.SoundHint->PathForWave =
-      QString::fromStdString(run.programFolder.string() + "/" + run.startup.folders.sound);
-  mainWindow.SoundHint->SoundEnabled = run.startup.playSound;
-  mainWindow.SoundHint->SoundAfter = false;  // no music plays yet
+  PrepareSoundHint(run, mainWindow);
   MessageWindowQuestions questions;
   EditingSession session(*run.desk, questions);
   TFormMontage montage(&mainWindow, session, DeskCursorShape);
-  run.deskObserver.areaChanged = [&montage](const Rect& area) { montage.ShowArea(area); };
-  run.deskObserver.controlsChanged = [&mainWindow] { mainWindow.SetControls(); };
-  run.deskObserver.layerValuesChanged = [&mainWindow](const ColourParameters& v) { mainWindow.ShowLayerValues(v); };
-  run.deskObserver.viewChanged = [&mainWindow] { mainWindow.ShowView(); };
-  mainWindow.publisherLink = [&run](std::string_view key) { return PublisherLink(*run.settings, key); };
-  mainWindow.AttachWork(session, montage);
+  WireDeskWindow(run, mainWindow, session, montage);
   mainWindow.show();
 
   WindowExitHost exitHost(run);
-  bool leaving = false;
-  auto exitConfirmed = [&] {
-    leaving = leaving || RunExitSequence(exitHost, PublisherLink(*run.settings, "AfterExitURL"));
-    return leaving;
-  };
-  // Closing the main window ends the program through the backdrop.
-  mainWindow.closeHandler = [&] {
-    if (exitConfirmed()) screen.close();
-    return leaving;
-  };
-  screen.closeHandler = exitConfirmed;
-  // A modal run disables the main window: its shortcuts rest meanwhile.
-  screen.keyDownHandler = [&mainWindow](QKeyEvent* event) {
-    if (mainWindow.isEnabled()) mainWindow.MainKeyDown(event);
-  };
-  screen.keyUpHandler = [&mainWindow](QKeyEvent* event) {
-    if (mainWindow.isEnabled()) mainWindow.MainKeyUp(event);
-  };
+  WireExit(mainWindow, screen, exitHost);
   TFormAdjust adjust(session, run.anchors, run.programFolder / "eyechecker", CursorFor);
   // A new portrait or template opens the colouring panel unless a mode is chosen.
   const auto openColouring = [&session, &mainWindow] {
@@ -362,76 +385,27 @@ int RunLumena(const StartupOptions& options) {
   adjust.onLaid = openColouring;
   TFormPreview preview(*mainWindow.ButtonMinimize, *mainWindow.ButtonExit,
                        *ChildByName<TGraphicButton>(mainWindow, "ButtonPreview"), run.portraitPreview);
-  ChildByName<TGraphicButton>(mainWindow, "ButtonPreview")->OnClick = [&preview] { preview.Toggle(); };
-  run.deskObserver.portraitChanged = [&run, &preview] {
-    run.portraitPreview = PortraitPreviewOf(*run.desk);
-    if (preview.isVisible()) preview.ShowPortrait(run.portraitPreview.Empty() ? nullptr : &run.portraitPreview);
-  };
-  // The layers list follows the desk while it is open.
-  auto& layerListButton = *ChildByName<TGraphicButton>(mainWindow, "ButtonLayerList");
   TFormLayers layers({session, [&montage](int layer, QPoint at) { montage.OpenPopup(layer, at); }, CursorFor},
-                     mainWindow, layerListButton);
-  layerListButton.OnClick = [&layers] { layers.Toggle(); };
-  run.deskObserver.layersListChanged = [&layers] {
-    if (layers.isVisible()) layers.Refresh();
-  };
-  run.deskObserver.activeLayerChanged = [&layers](int) {
-    if (layers.isVisible()) layers.Refresh();
-  };
+                     mainWindow, *ChildByName<TGraphicButton>(mainWindow, "ButtonLayerList"));
   TFormCamera camera(std::make_unique<TQtVideoCapture>(), *mainWindow.ButtonExit);
   TFormLoadSave loadSave(LoadSaveServicesFor(run, questions, adjust, camera), *mainWindow.ButtonExit,
                          *ChildByName<TGraphicButton>(mainWindow, "ButtonLoadSave"));
   camera.onSnapshot = [&loadSave](Picture frame) { loadSave.TakePortrait(std::move(frame)); };
   ChildByName<TGraphicButton>(mainWindow, "ButtonLoadSave")->OnClick = [&loadSave] { loadSave.RunModal(); };
   exitHost.saveWork = [&loadSave] { return loadSave.SaveWorkThroughDialog(TSkinnedForm::MainForm()); };
-  TFormTemplates templates(
-      {session, run.templates, run.dataRoots, run.anchors, [&run](bool types) { LoadTemplates(run, types); },
-       [](std::string_view key) { ShowMessageWindow(key, MessageButtons::Notice, MessageText::Key); }, CursorFor},
-      *mainWindow.ButtonMinimize, *mainWindow.ButtonExit);
+  TFormTemplates templates({session, run.templates, run.dataRoots, run.anchors,
+                            [&run](bool types) { LoadTemplates(run, types); }, TellByKey, CursorFor},
+                           *mainWindow.ButtonMinimize, *mainWindow.ButtonExit);
   templates.onLaid = openColouring;
   mainWindow.AttachTemplates(templates);
-  // The region windows; the regions window follows the active layer.
   TFormLayerRegionEdit regionEdit(session, *mainWindow.ButtonExit, CursorFor);
-  TFormLayerRegions regions(
-      {session, [](std::string_view key) { ShowMessageWindow(key, MessageButtons::Notice, MessageText::Key); }},
-      regionEdit, *mainWindow.ButtonMinimize, *mainWindow.ButtonExit);
-  ChildByName<TGraphicButton>(mainWindow, "ButtonLayerRegions")->OnClick = [&regions, &run] {
-    if (regions.isVisible() || run.desk->ActiveLayer()) regions.Toggle();
-  };
-  run.deskObserver.activeLayerShown = [&regions](const TLayer* layer) { regions.ActiveLayerShown(layer); };
-  // The colour calibration window is made for each use.
-  ChildByName<TGraphicButton>(mainWindow, "ButtonColorCalibration")->OnClick = [&run, &mainWindow] {
-    ButtonColorCalibrationClick(
-        {*run.desk, run.startup.calibration, CursorFor,
-         [](std::string_view key) { ShowMessageWindow(key, MessageButtons::Notice, MessageText::Key); }},
-        *mainWindow.ButtonExit);
-  };
-  // Saving the active layer or a region of it as a template; the templates
-  // window shows a new template of its type at once.
-  const LayerSaveServices layerSave{
-      *run.desk, run.templates, run.programFolder, run.anchors, ShowNotice, [&templates](int32_t type) {
-        if (templates.isVisible() && templates.CurrentType() == type) templates.ReloadTemplates();
-      }};
-  ChildByName<TGraphicButton>(mainWindow, "ButtonLayerSave")->OnClick = [&layerSave, &mainWindow] {
-    RunLayerSave(layerSave, *mainWindow.ButtonExit);
-  };
-  regions.SetSaveRegion(
-      [&layerSave, &mainWindow](const RegionCut& cut) { RunLayerSave(layerSave, *mainWindow.ButtonExit, &cut); });
-  // The bald-head window is made for each use.
-  ChildByName<TGraphicButton>(mainWindow, "ButtonBaldHead")->OnClick = [&run, &mainWindow] {
-    ButtonBaldHeadClick(
-        {*run.desk, run.anchors,
-         [](std::string_view key) { ShowMessageWindow(key, MessageButtons::Notice, MessageText::Key); }, CursorFor},
-        *mainWindow.ButtonExit);
-  };
-  const bool portraitNamed = options.workFile && !IsWorkPath(*options.workFile);
-  if (options.workFile && !portraitNamed) OpenCommandLineWork(run, *options.workFile);
-  mainWindow.SetControls();
-  busy.reset();
-  if (portraitNamed) OpenCommandLinePortrait(adjust, *options.workFile);
+  TFormLayerRegions regions({session, TellByKey}, regionEdit, *mainWindow.ButtonMinimize, *mainWindow.ButtonExit);
+  WireToggledWindows(run, mainWindow, preview, layers, regions);
+  WirePortraitTools(run, mainWindow);
+  WireLayerSave(run, mainWindow, templates, regions);
+  OpenCommandLineFile(run, mainWindow, adjust, options, busy);
   const int code = QApplication::exec();
   // The windows hear nothing more of a desk that goes.
-  run.deskObserver.activeLayerShown = nullptr;
   run.deskObserver.DetachWindows();
   run.desk.reset();
   SetMessageWindow(nullptr);
