@@ -79,6 +79,11 @@ class EditingSession {
   // layers of its depth, recorded as a template laid and made the active
   // layer.
   TLayer& AddTemplateLayer(std::unique_ptr<TLayer> layer);
+  // The same without painting or choosing it, for laying several layers at
+  // once; FinishLaying then paints the desk once. The layer's index.
+  int InsertTemplateLayer(std::unique_ptr<TLayer> layer);
+  // Paints the whole desk and makes `active` (-1: none) the active layer.
+  void FinishLaying(int active);
 
   // --- Layer regions.
   // Makes a region of the layer current (0: none); the sliders follow it.
