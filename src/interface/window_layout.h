@@ -85,6 +85,7 @@ enum class ButtonIcon {
   Glasses,
   Hats,
   Frames,
+  ReadySolutions,
   // The templates window.
   ScrollUp,
   ScrollDown,

@@ -154,6 +154,7 @@ inline constexpr ControlLayout kMainWindowControls[] = {
     TemplateButton("ButtonGlasses", ButtonIcon::Glasses, 8, "ButtonGlassesHint"),
     TemplateButton("ButtonHats", ButtonIcon::Hats, 9, "ButtonHatsHint"),
     TemplateButton("ButtonFrames", ButtonIcon::Frames, 10, "ButtonFramesHint"),
+    TemplateButton("ButtonReadySolutions", ButtonIcon::ReadySolutions, 11, "ButtonReadySolutionsHint"),
     // The layer modes, in a column beside the desk, and Undo under them.
     ModeButton("ButtonColoration", ButtonIcon::Coloration, 0, "ButtonColorationHint"),
     ModeButton("ButtonAppearance", ButtonIcon::Appearance, 1, "ButtonAppearanceHint"),
@@ -296,9 +297,9 @@ inline constexpr WindowLayout kMainWindowLayout{"FormMain", "FormMain.psd", 1024
 
 // The template types of the default interface, in the strip's order, and
 // its slots.
-inline constexpr std::array<std::string_view, 10> kDefaultTemplateButtons = {
-    "ButtonHairstyles", "ButtonMakeup",  "ButtonEyes",    "ButtonLips", "ButtonNails",
-    "ButtonJewellery",  "ButtonClothes", "ButtonGlasses", "ButtonHats", "ButtonFrames"};
+inline constexpr std::array<std::string_view, 11> kDefaultTemplateButtons = {
+    "ButtonHairstyles", "ButtonMakeup",  "ButtonEyes", "ButtonLips",   "ButtonNails",         "ButtonJewellery",
+    "ButtonClothes",    "ButtonGlasses", "ButtonHats", "ButtonFrames", "ButtonReadySolutions"};
 
 // On an 800 x 600 screen the window is smaller: the desk shrinks and the
 // top-level controls move (sizes of zero keep the table's).

@@ -71,24 +71,24 @@ TEST_F(MainWindowTest, EachToolPanelClosesAndOpensAgain) {
   ExitByMouse();
 }
 
-// Ten template types in seven slots: the strip ends three steps on.
+// Eleven template types in seven slots: the strip ends four steps on.
 TEST_F(MainWindowTest, HoldingNextScrollsTheStripToItsEndAndPreviousStepsBack) {
   StartLumena();
   ASSERT_TRUE(WaitUntil([&] { return screen_.Drawn(Slot(3)); })) << "the strip never showed";
   screen_.Screenshot("main-window-at-start");
   std::vector<QImage> shown;
-  for (size_t i = 0; i < 4; ++i) shown.push_back(Shown(Slot(i)));
+  for (size_t i = 0; i < 5; ++i) shown.push_back(Shown(Slot(i)));
   ASSERT_NE(shown[0], shown[1]);
   const ScreenRect next = Place("ButtonTemplateNext");
   x_.MoveTo(next.CentreX(), next.CentreY());
   x_.Press(1);
   // Held down, without a click, the strip steps on by itself.
-  const bool scrolled = WaitUntil([&] { return Shown(Slot(0)) == shown[3]; });
+  const bool scrolled = WaitUntil([&] { return Shown(Slot(0)) == shown[4]; });
   x_.Release(1);
   ASSERT_TRUE(scrolled) << "holding the next button did not scroll to the end";
   screen_.Screenshot("main-window-strip-end");
   screen_.ClickControl(screen_.MainWindow(), kMainWindowLayout, "ButtonTemplateNext");  // past the end: nothing
-  for (int back = 2; back >= 0; --back) {
+  for (int back = 3; back >= 0; --back) {
     screen_.ClickControl(screen_.MainWindow(), kMainWindowLayout, "ButtonTemplatePrev");
     ASSERT_TRUE(WaitUntil([&] { return Shown(Slot(0)) == shown[back]; })) << "previous did not step back to " << back;
   }

@@ -19,6 +19,7 @@
 #include "portrait/preview_window_layout.h"
 #include "shell/main_window_layout.h"
 #include "templates/layer_save_window_layout.h"
+#include "templates/ready_solutions_window_layout.h"
 #include "templates/templates_window_layout.h"
 #include "workfile/load_save_window_layout.h"
 
@@ -28,11 +29,11 @@ namespace lumena::tools {
 
 namespace {
 
-constexpr std::array kLayouts = {&kMainWindowLayout,       &kMessageWindowLayout,   &kAdjustWindowLayout,
-                                 &kPreviewWindowLayout,    &kTemplatesWindowLayout, &kLoadSaveWindowLayout,
-                                 &kCameraWindowLayout,     &kRegionsWindowLayout,   &kRegionEditWindowLayout,
-                                 &kLayersWindowLayout,     &kBaldHeadWindowLayout,  &kLayerSaveWindowLayout,
-                                 &kCalibrationWindowLayout};
+constexpr std::array kLayouts = {&kMainWindowLayout,        &kMessageWindowLayout,   &kAdjustWindowLayout,
+                                 &kPreviewWindowLayout,     &kTemplatesWindowLayout, &kLoadSaveWindowLayout,
+                                 &kCameraWindowLayout,      &kRegionsWindowLayout,   &kRegionEditWindowLayout,
+                                 &kLayersWindowLayout,      &kBaldHeadWindowLayout,  &kLayerSaveWindowLayout,
+                                 &kCalibrationWindowLayout, &kMaskWindowLayout};
 
 // The strip shows the template types' buttons in the types' order.
 constexpr bool StripFollowsTheTypes() {

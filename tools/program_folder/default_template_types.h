@@ -26,6 +26,9 @@ inline constexpr DefaultTemplateType kDefaultTemplateTypes[] = {
     {8, "Glasses", "Glasses", 70, "F", "ButtonGlasses"},
     {9, "Hats", "Hats", 80, "F", "ButtonHats"},
     {10, "Frames", "Frames", 90, "M", "ButtonFrames"},
+    // The ready looks: their pictures lie in the folder and their elements
+    // carry their own depths.
+    {0, "Models", "Ready solutions", 0, "F", "ButtonReadySolutions"},
 };
 
 }  // namespace lumena::tools

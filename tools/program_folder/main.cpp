@@ -1,13 +1,19 @@
 // Writes the default program folder: settings, texts, folders, cursors, the
-// intro picture, the interface and the sample portrait.
+// intro picture, the interface, the collection with its ready looks,
+// questions, catalog and shops, and the sample portrait.
 #include <QGuiApplication>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "collection/collection.h"
+#include "collection/look_composer.h"
+#include "collection/ready_models.h"
 #include "cursor_art.h"
+#include "default_catalog.h"
 #include "default_interface.h"
+#include "default_queries.h"
+#include "default_shops.h"
 #include "palettes.h"
 #include "platform/atomic_file.h"
 #include "settings_text.h"
@@ -63,9 +69,14 @@ int main(int argc, char** argv) {
     WriteCursors(out / "Cursors");
     tools::WriteDefaultInterface(out);
     tools::WriteDefaultCollection(out);
+    const fs::path sample = argc > 2 ? fs::path(argv[2]) : fs::path();
+    const std::vector<tools::WrittenLook> looks = tools::WriteDefaultModels(out, tools::LookPortrait(sample));
+    tools::WriteDefaultQueries(out / "Queries");
+    tools::WriteDefaultCatalog(out, looks);
+    tools::WriteDefaultShops(out);
     if (!tools::DrawSplash().save(QString::fromStdString((out / "Logo.jpg").string()), "JPEG", 92))
       throw std::runtime_error("cannot write the intro picture");
-    CopySample(argc > 2 ? fs::path(argv[2]) : fs::path(), out);
+    CopySample(sample, out);
   } catch (const std::exception& e) {
     std::cerr << "make-program-folder: " << e.what() << "\n";
     return 1;

@@ -1,6 +1,9 @@
 #include "settings_text.h"
 
+#include "default_ready_looks.h"
 #include "default_template_types.h"
+#include "templates/ready_solutions.h"
+#include "templates/template_base.h"
 
 namespace lumena::tools {
 
@@ -13,6 +16,19 @@ std::string TemplateTypesSection() {
     text += "Type" + std::to_string(t.number) + "=" + std::to_string(t.number) + ";" + std::string(t.folder) + ";" +
             std::string(t.name) + ";" + std::to_string(t.level) + ";" + std::string(t.group) + ";\r\n";
   return text + "\r\n";
+}
+
+// id;caption for each kind of ready look.
+std::string ModelTypesSection() {
+  std::string text = "[" + std::string(kModelTypesSection) + "]\r\n";
+  for (const DefaultModelType& t : kDefaultModelTypes)
+    text += "Type" + std::string(t.id) + "=" + std::string(t.id) + ";" + std::string(t.caption) + "\r\n";
+  return text + "\r\n";
+}
+
+std::string FilesSection() {
+  return "[Files]\r\nPartBase=" + std::string(kTemplateBaseFileName) + "\r\nModels=" + std::string(kModelsFileName) +
+         "\r\n\r\n";
 }
 
 }  // namespace
@@ -76,7 +92,7 @@ std::string DefaultSettingsText() {
              "MoreGamesURL=\r\n"
              "TellaFriendURL=\r\n"
              "\r\n") +
-         TemplateTypesSection();
+         FilesSection() + TemplateTypesSection() + ModelTypesSection();
 }
 
 }  // namespace lumena::tools

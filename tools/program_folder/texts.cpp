@@ -83,6 +83,8 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"ButtonGlassesHint", "Glasses"},
     {"ButtonHatsHint", "Hats"},
     {"ButtonFramesHint", "Frames"},
+    {"ButtonReadySolutionsHint", "Ready solutions"},
+    {"FormMaskCaption", "Ready solutions"},
     {"FormTemplatesCaption", "Templates"},
     {"FormTemplatesButtonReplaceSameTypeHint", "Replace the looks of this kind"},
     {"FormTemplatesLabelNumPartsShowHint", "Templates shown"},

@@ -211,6 +211,18 @@ void DrawTemplateIcon(QPainter& p, ButtonIcon icon, QPointF c, double k) {
         for (const double sy : {-1.0, 1.0})
           p.drawLine(c + QPointF(sx * k * 0.8, sy * k * 1.0), c + QPointF(sx * k * 1.3, sy * k * 1.5));
       break;
+    case ButtonIcon::ReadySolutions:
+      // A whole look in one go: a face with its make-up under a sparkle.
+      p.drawEllipse(c + QPointF(-k * 0.2, k * 0.3), k * 0.9, k * 1.1);
+      p.drawEllipse(c + QPointF(-k * 0.55, k * 0.1), k * 0.18, k * 0.12);
+      p.drawEllipse(c + QPointF(k * 0.15, k * 0.1), k * 0.18, k * 0.12);
+      p.drawLine(c + QPointF(-k * 0.5, k * 0.8), c + QPointF(k * 0.1, k * 0.8));
+      for (int i = 0; i < 4; ++i) {
+        const double a = i * std::numbers::pi / 4;
+        const QPointF d = QPointF(std::cos(a), std::sin(a)) * k * 0.4;
+        p.drawLine(c + QPointF(k * 1.1, -k * 1.1) - d, c + QPointF(k * 1.1, -k * 1.1) + d);
+      }
+      break;
     default:
       break;
   }

@@ -21,6 +21,7 @@ namespace lumena {
 
 class EditingSession;
 class TFormMontage;
+class TFormMask;
 class TFormTemplates;
 class TGraphicButton;
 class TPictureControl;
@@ -53,6 +54,8 @@ class TFormMain : public TSkinnedForm, private RepeatTimer {
   void AttachWork(EditingSession& session, TFormMontage& montage);
   // The templates window the template-type buttons open.
   void AttachTemplates(TFormTemplates& templates);
+  // The template-type button of tag 0 opens the ready solutions.
+  void AttachReadySolutions(TFormMask& readySolutions);
   void SetLayerMode(LayerMode mode);
   // Brings every control in line with the desk and the mode.
   void SetControls();
@@ -102,6 +105,7 @@ class TFormMain : public TSkinnedForm, private RepeatTimer {
   std::vector<Point> templateSlots_;
   std::vector<TemplatePreviewGrid> templateGrids_;
   TFormTemplates* templates_ = nullptr;
+  TFormMask* readySolutions_ = nullptr;
   TGraphicButton* pressedTemplate_ = nullptr;
   void Start(int milliseconds) override { timer_.start(milliseconds); }
   void Stop() override { timer_.stop(); }

@@ -8,6 +8,7 @@
 #include "platform/ui/qt_text.h"
 #include "shell/main_window_layout.h"
 #include "shell/ui/form_main.h"
+#include "templates/ui/form_mask.h"
 #include "templates/ui/form_templates.h"
 
 namespace lumena {
@@ -23,6 +24,23 @@ TGraphicButton* TemplateButtonNamed(QWidget& window, const std::string& name) {
   button->AssignFrom(*etalon);
   button->setToolTip(ToQString(GetTermin(name + "Hint", "")));
   return button;
+}
+
+// A window of a template-type button: restored when minimised, closed when
+// shown, as a second click on the pressed button asks.
+void CloseOrRestore(QWidget* window) {
+  if (!window) return;
+  if (window->isMinimized())
+    window->showNormal();
+  else if (window->isVisible())
+    window->close();
+}
+
+void ShowRestored(QWidget& window) {
+  window.show();
+  if (window.isMinimized()) window.showNormal();
+  window.raise();
+  window.activateWindow();
 }
 
 }  // namespace
@@ -85,21 +103,32 @@ void TFormMain::ReleaseTemplateButton() {
   pressedTemplate_ = nullptr;
 }
 
+void TFormMain::AttachReadySolutions(TFormMask& readySolutions) {
+  readySolutions_ = &readySolutions;
+  readySolutions.onClosed = [this] { ReleaseTemplateButton(); };
+}
+
 // The pressed type's button again closes its window (or brings it back when
-// minimised); another type's button opens the window on that type.
+// minimised); another type's button opens the window on that type, tag 0
+// the ready solutions.
 void TFormMain::ButtonTemplateClick(TGraphicButton* button) {
   if (!templates_) return;
   if (button == pressedTemplate_) {
-    if (templates_->isMinimized())
-      templates_->showNormal();
-    else if (templates_->isVisible())
-      templates_->close();
+    CloseOrRestore(templates_);
+    CloseOrRestore(readySolutions_);
     return;
   }
   const BusyCursor busy;
+  // The other window goes first: closing it releases the button that opened it.
+  QWidget* other = button->Tag == 0 ? static_cast<QWidget*>(templates_) : readySolutions_;
+  if (other && other->isVisible()) other->close();
   ReleaseTemplateButton();
   button->SetPressed(true);
   pressedTemplate_ = button;
+  if (button->Tag == 0) {
+    if (readySolutions_) ShowRestored(*readySolutions_);
+    return;
+  }
   const TemplatePreviewGrid grid = PreviewGridFor(templateGrids_, button->Tag);
   templates_->OpenOnType(button->Tag, grid.columns, grid.rows, button->toolTip().toStdString());
 }

@@ -43,6 +43,7 @@
 #include "shell/ui/message_questions.h"
 #include "shell/ui/window_wiring.h"
 #include "shell/work_file_types.h"
+#include "templates/ui/form_mask.h"
 #include "templates/ui/form_templates.h"
 #include "workfile/ui/form_load_save.h"
 #include "workfile/work_file_reader.h"
@@ -393,11 +394,16 @@ int RunLumena(const StartupOptions& options) {
   camera.onSnapshot = [&loadSave](Picture frame) { loadSave.TakePortrait(std::move(frame)); };
   ChildByName<TGraphicButton>(mainWindow, "ButtonLoadSave")->OnClick = [&loadSave] { loadSave.RunModal(); };
   exitHost.saveWork = [&loadSave] { return loadSave.SaveWorkThroughDialog(TSkinnedForm::MainForm()); };
+  TFormMask readySolutions(
+      {session, run.dataRoots, run.anchors, *run.settings, run.programFolder, TellByKey, CursorFor},
+      *mainWindow.ButtonMinimize, *mainWindow.ButtonExit);
+  readySolutions.onLaid = openColouring;
   TFormTemplates templates({session, run.templates, run.dataRoots, run.anchors,
                             [&run](bool types) { LoadTemplates(run, types); }, TellByKey, CursorFor},
                            *mainWindow.ButtonMinimize, *mainWindow.ButtonExit);
   templates.onLaid = openColouring;
   mainWindow.AttachTemplates(templates);
+  mainWindow.AttachReadySolutions(readySolutions);
   TFormLayerRegionEdit regionEdit(session, *mainWindow.ButtonExit, CursorFor);
   TFormLayerRegions regions({session, TellByKey}, regionEdit, *mainWindow.ButtonMinimize, *mainWindow.ButtonExit);
   WireToggledWindows(run, mainWindow, preview, layers, regions);

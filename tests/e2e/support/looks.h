@@ -15,7 +15,7 @@ inline constexpr Point kSampleHair{kSampleEye.x + 44, kSampleEye.y - 130};
 class LooksTest : public SamplePortraitTest {
  protected:
   // Scrolls the strip until the type's button shows, and opens its window.
-  ScreenRect OpenType(size_t index) {
+  ScreenRect OpenType(size_t index, const WindowLayout& window = kTemplatesWindowLayout) {
     const ScreenRect main = screen_.MainWindow();
     while (index >= first_ + kTemplateSlots.size()) {
       screen_.ClickControl(main, kMainWindowLayout, "ButtonTemplateNext");
@@ -24,8 +24,8 @@ class LooksTest : public SamplePortraitTest {
     const Point slot = kTemplateSlots[index - first_];
     screen_.ClickPlace(main, {main.left + slot.x, main.top + slot.y, kTemplateSide, kTemplateSide});
     std::optional<ShownWindow> shown;
-    EXPECT_TRUE(WaitUntil([&] { return (shown = screen_.Window(kTemplatesWindowLayout)).has_value(); }))
-        << "the templates window never showed";
+    EXPECT_TRUE(WaitUntil([&] { return (shown = screen_.Window(window)).has_value(); }))
+        << window.name << " never showed";
     return shown ? shown->rect : ScreenRect{};
   }
 

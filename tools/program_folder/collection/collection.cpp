@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../default_template_types.h"
+#include "../default_ready_looks.h"
 #include "platform/atomic_file.h"
 #include "template_kinds.h"
 #include "title_card.h"
@@ -54,7 +54,9 @@ void WriteDefaultCollection(const fs::path& programFolder) {
   std::string base =
       "# The default template collection: type;X;Y;file;name;tags\r\n"
       "# X and Y place each picture by its type's group; X = 999 marks a title.\r\n";
-  for (const DefaultTemplateType& type : kDefaultTemplateTypes) base += TypeSection(type, programFolder);
+  // The ready looks are combinations of these templates, written apart.
+  for (const DefaultTemplateType& type : kDefaultTemplateTypes)
+    if (type.number != kReadySolutionType) base += TypeSection(type, programFolder);
   WriteFileAtomically(programFolder / kTemplateBaseFileName, base);
 }
 

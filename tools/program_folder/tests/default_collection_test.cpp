@@ -63,7 +63,8 @@ class DefaultCollectionTest : public testing::Test {
 
 TEST_F(DefaultCollectionTest, TemplateBaseLoadsWithoutWarnings) {
   EXPECT_TRUE(warnings_.empty());
-  EXPECT_EQ(base_->Types().size(), 10u);
+  // The ten kinds of template and the ready looks' type 0.
+  EXPECT_EQ(base_->Types().size(), 11u);
   EXPECT_FALSE(loaded_.empty());
 }
 
