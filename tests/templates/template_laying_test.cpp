@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "editing/scripted_questions.h"
+#include "editing/session_fixture.h"
 #include "images/element_picture.h"
 #include "platform/atomic_file.h"
 #include "support/temp_folder.h"
-#include "work/work_desk_test_host.h"
 
 namespace lumena {
 namespace {
@@ -48,14 +47,13 @@ TEST(TemplatePlacement, NailCornerPutsTheMarkTwoThirdsDownTheCentreLine) {
 
 constexpr int32_t kFace = 1, kNails = 5, kBody = 7, kWork = 10, kUnknown = 42;
 
-class LayingTest : public ::testing::Test {
+class LayingTest : public ::testing::Test, protected testing::SessionFixture {
  protected:
   LayingTest() {
     base_.SetTemplateTypes({{kFace, "Hair", "Hair", 60, "F"},
                             {kNails, "Nails", "Nails", 30, "N"},
                             {kBody, "Clothes", "Clothes", 10, "B"},
                             {kWork, "Frames", "Frames", 90, "M"}});
-    geometry_.CentreView();
     WriteTemplate("Hair/bob.psd", 100, 60, true);
     WriteTemplate("Nails/red.psd", 20, 30, false);
     WriteTemplate("Clothes/top.psd", 101, 61, false);
@@ -77,32 +75,23 @@ class LayingTest : public ::testing::Test {
   }
 
   ChoiceOutcome Choose(int32_t type, int x, int y, const std::string& file, TemplateOptions options = {}) {
-    return ChooseTemplate(session_, base_, roots_, anchors_, {type, x, y, file, "Look " + file, ""}, options);
+    return ChooseTemplate(session, base_, roots_, anchors_, {type, x, y, file, "Look " + file, ""}, options);
   }
 
   testing::TempFolder folder_;
   DataRoots roots_{{}, {}, folder_.Path()};
   TTemplateBase base_;
-  DeskGeometry geometry_;
-  testing::RecordingObserver observer_;
-  TWorkDesk desk_{observer_, [] {
-                    DeskGeometry g;
-                    g.CentreView();
-                    return g;
-                  }()};
-  testing::ScriptedQuestions questions_;
-  EditingSession session_{desk_, questions_};
   PlacementAnchors anchors_;
 };
 
 TEST_F(LayingTest, AFaceTemplateIsRefusedUntilTheFaceIsAdjustedThenLaidFromItsAnchor) {
   EXPECT_EQ(Choose(kFace, -30, -50, "Hair\\bob.psd").message, "MessageFaceIsNotAdjusted");
-  EXPECT_EQ(desk_.Count(), 0);
+  EXPECT_EQ(desk.Count(), 0);
   anchors_.face = {400, 471};
   const ChoiceOutcome outcome = Choose(kFace, -30, -50, "hair\\BOB.psd");
   ASSERT_EQ(outcome.laid, 1);
-  ASSERT_EQ(desk_.Count(), 1);
-  const TLayer& layer = desk_.Layer(0);
+  ASSERT_EQ(desk.Count(), 1);
+  const TLayer& layer = desk.Layer(0);
   EXPECT_EQ(layer.X(), 370);
   EXPECT_EQ(layer.Y(), 421);
   EXPECT_EQ(layer.Depth(), 60) << "the type's level";
@@ -110,20 +99,20 @@ TEST_F(LayingTest, AFaceTemplateIsRefusedUntilTheFaceIsAdjustedThenLaidFromItsAn
   EXPECT_EQ(layer.DisplayName(), "Look hair\\BOB.psd");
   EXPECT_EQ(layer.SourcePath(), "Hair\\bob.psd") << "without its data root";
   EXPECT_TRUE(layer.Mask().HasRegionAt(10, 10, 1)) << "the mask beside it is loaded";
-  EXPECT_EQ(desk_.ActiveIndex(), 0);
-  EXPECT_EQ(desk_.LastAction(), EditingAction::TemplateApplied);
+  EXPECT_EQ(desk.ActiveIndex(), 0);
+  EXPECT_EQ(desk.LastAction(), EditingAction::TemplateApplied);
 }
 
 TEST_F(LayingTest, BodyAndWholeWorkTemplatesNeedNoAdjustment) {
   ASSERT_EQ(Choose(kBody, 7, 7, "Clothes\\top.psd").laid, 1);
-  EXPECT_EQ(desk_.Layer(0).X(), 394) << "centred on the view's middle (444, 492)";
-  EXPECT_EQ(desk_.Layer(0).Y(), 462);
+  EXPECT_EQ(desk.Layer(0).X(), 394) << "centred on the view's middle (444, 492)";
+  EXPECT_EQ(desk.Layer(0).Y(), 462);
   ASSERT_EQ(Choose(kWork, -223, -246, "Frames\\gold.psd").laid, 1);
-  const TLayer& frame = desk_.Layer(0);
+  const TLayer& frame = desk.Layer(0);
   EXPECT_EQ(frame.X(), 222) << "from the table's centre (445, 492)";
   EXPECT_EQ(frame.Y(), 246);
   EXPECT_EQ(frame.Depth(), 90);
-  EXPECT_EQ(desk_.Layer(1).Depth(), 10) << "the frame lies in front of the top";
+  EXPECT_EQ(desk.Layer(1).Depth(), 10) << "the frame lies in front of the top";
 }
 
 TEST_F(LayingTest, ANailTemplateIsLaidOnEachChosenMarkedNailSizedAndTurned) {
@@ -134,9 +123,9 @@ TEST_F(LayingTest, ANailTemplateIsLaidOnEachChosenMarkedNailSizedAndTurned) {
   EXPECT_EQ(Choose(kNails, 100, 100, "Nails\\red.psd", options).message, "MessageNailsNotSelected");
   options.nails = {true, true, true, true, false};  // nail 1 and 3 are not marked
   ASSERT_EQ(Choose(kNails, 100, 100, "Nails\\red.psd", options).laid, 2);
-  ASSERT_EQ(desk_.Count(), 2);
-  const TLayer* straight = &desk_.Layer(0);
-  const TLayer* turned = &desk_.Layer(1);
+  ASSERT_EQ(desk.Count(), 2);
+  const TLayer* straight = &desk.Layer(0);
+  const TLayer* turned = &desk.Layer(1);
   if (straight->Angle() != 0) std::swap(straight, turned);
   EXPECT_EQ(straight->WorkPicture().Width(), 40);
   EXPECT_EQ(straight->WorkPicture().Height(), 60);
@@ -153,32 +142,32 @@ TEST_F(LayingTest, ANailTemplateIsLaidOnEachChosenMarkedNailSizedAndTurned) {
 TEST_F(LayingTest, ReplaceSameTypeDeletesEveryLayerOfTheTypeButNotThePortrait) {
   anchors_.face = {400, 471};
   WriteTemplate("Hair/long.psd", 50, 50, false);
-  questions_.yes = {"ConfirmAdjustFace"};
+  questions.yes = {"ConfirmAdjustFace"};
   Picture face(445, 492);
-  session_.LayReferenceLayer(EditingSession::ReferenceKind::Face, face, "Portrait", false);
+  session.LayReferenceLayer(EditingSession::ReferenceKind::Face, face, "Portrait", false);
   Choose(kFace, 0, 0, "Hair\\bob.psd");
   Choose(kFace, 0, 0, "Hair\\long.psd");
   Choose(kBody, 0, 0, "Clothes\\top.psd");
-  ASSERT_EQ(desk_.Count(), 4);
+  ASSERT_EQ(desk.Count(), 4);
   TemplateOptions replace;
   replace.replaceSameType = true;
   ASSERT_EQ(Choose(kFace, 0, 0, "Hair\\long.psd", replace).laid, 1);
-  ASSERT_EQ(desk_.Count(), 3);
+  ASSERT_EQ(desk.Count(), 3);
   int hair = 0;
-  for (int i = 0; i < desk_.Count(); ++i) hair += desk_.Layer(i).TemplateType() == kFace;
+  for (int i = 0; i < desk.Count(); ++i) hair += desk.Layer(i).TemplateType() == kFace;
   EXPECT_EQ(hair, 1);
-  EXPECT_NE(desk_.PortraitLayer(), nullptr);
+  EXPECT_NE(desk.PortraitLayer(), nullptr);
 }
 
 TEST_F(LayingTest, TitlesMissingFilesAndTypesWithoutARecordLayNothingOrPlainly) {
   anchors_.face = {400, 471};
   EXPECT_EQ(Choose(kFace, kTitleEntryX, 0, "Hair\\bob.psd").laid, 0);
   EXPECT_EQ(Choose(kFace, 0, 0, "Hair\\gone.psd").laid, 0);
-  EXPECT_EQ(desk_.Count(), 0);
+  EXPECT_EQ(desk.Count(), 0);
   // A type the settings do not know is placed as a face template at depth 0.
   ASSERT_EQ(Choose(kUnknown, 5, 6, "Hair\\bob.psd").laid, 1);
-  EXPECT_EQ(desk_.Layer(0).X(), 405);
-  EXPECT_EQ(desk_.Layer(0).Depth(), 0);
+  EXPECT_EQ(desk.Layer(0).X(), 405);
+  EXPECT_EQ(desk.Layer(0).Depth(), 0);
 }
 
 }  // namespace

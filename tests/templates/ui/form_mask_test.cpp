@@ -10,7 +10,7 @@
 #include <QTest>
 #include <fstream>
 
-#include "editing/scripted_questions.h"
+#include "editing/session_fixture.h"
 #include "images/element_picture.h"
 #include "interface/interface_context.h"
 #include "interface/ui/graphic_button.h"
@@ -19,12 +19,11 @@
 #include "platform/ui/child_by_name.h"
 #include "platform/ui/message_boxes.h"
 #include "support/temp_folder.h"
-#include "work/work_desk_test_host.h"
 
 namespace lumena {
 namespace {
 
-class FormMaskTest : public ::testing::Test {
+class FormMaskTest : public ::testing::Test, protected testing::SessionFixture {
  protected:
   FormMaskTest() {
     SetBoxHandler([this](BoxKind, const std::string& text) {
@@ -40,17 +39,16 @@ class FormMaskTest : public ::testing::Test {
     }
     std::ofstream(folder_ / "Lumena.ini") << "[MODEL TYPES]\r\nA=1;Day\r\nB=2;Evening\r\nC=3;Party\r\n"
                                           << "[Files]\r\nModels=looks.txt\r\n";
-    std::ofstream(folder_ / "LOOKS.TXT")
-        << "[D1;A;Models\\day.psd;Soft day;1]\r\n"
-        << "5;-20;-15;Models\\lips.psd;Lips;25;\r\n"
-        << "2;30;5;Models\\blush.psd;Blush;20\r\n"
-        << "1;-60;-120;Models\\hair.psd;Hair;60\r\n"
-        << "[D2;A;Models\\none.psd;Only lips;1]\r\n"
-        << "5;0;0;Models\\lips.psd;Lips;25;\r\n"
-        << "[E1;A;Models\\day.psd;Evening;2]\r\n"
-        << "1;0;0;Models\\hair.psd;Hair;60\r\n"
-        << "[P1;A;Models\\day.psd;Party;3]\r\n"
-        << "# nothing but a comment\r\n";
+    std::ofstream(folder_ / "LOOKS.TXT") << "[D1;A;Models\\day.psd;Soft day;1]\r\n"
+                                         << "5;-20;-15;Models\\lips.psd;Lips;25;\r\n"
+                                         << "2;30;5;Models\\blush.psd;Blush;20\r\n"
+                                         << "1;-60;-120;Models\\hair.psd;Hair;60\r\n"
+                                         << "[D2;A;Models\\none.psd;Only lips;1]\r\n"
+                                         << "5;0;0;Models\\lips.psd;Lips;25;\r\n"
+                                         << "[E1;A;Models\\day.psd;Evening;2]\r\n"
+                                         << "1;0;0;Models\\hair.psd;Hair;60\r\n"
+                                         << "[P1;A;Models\\day.psd;Party;3]\r\n"
+                                         << "# nothing but a comment\r\n";
     settings_.emplace(folder_ / "Lumena.ini");
     anchors_.face = {400, 470};
   }
@@ -62,7 +60,7 @@ class FormMaskTest : public ::testing::Test {
   TFormMask& Window() {
     if (!form_) {
       form_ = std::make_unique<TFormMask>(
-          MaskWindowServices{session_, roots_, anchors_, *settings_, folder_.Path(),
+          MaskWindowServices{session, roots_, anchors_, *settings_, folder_.Path(),
                              [this](std::string_view key) { told_.emplace_back(key); }, nullptr},
           minimize_, exit_);
       form_->onLaid = [this] { ++laid_; };
@@ -72,21 +70,13 @@ class FormMaskTest : public ::testing::Test {
   TPreviewImage* Preview(const char* name) { return form_->findChild<TPreviewImage*>(name); }
   int ReadyLayers() const {
     int n = 0;
-    for (int i = 0; i < desk_.Count(); ++i) n += desk_.Layer(i).TemplateType() == kReadySolutionType;
+    for (int i = 0; i < desk.Count(); ++i) n += desk.Layer(i).TemplateType() == kReadySolutionType;
     return n;
   }
 
   testing::TempFolder folder_;
   DataRoots roots_{{}, {}, folder_.Path()};
   std::optional<IniFile> settings_;
-  testing::RecordingObserver observer_;
-  TWorkDesk desk_{observer_, [] {
-                    DeskGeometry g;
-                    g.CentreView();
-                    return g;
-                  }()};
-  testing::ScriptedQuestions questions_;
-  EditingSession session_{desk_, questions_};
   PlacementAnchors anchors_;
   TGraphicButton minimize_, exit_;
   std::unique_ptr<TFormMask> form_;
@@ -120,7 +110,7 @@ TEST_F(FormMaskTest, AClickShowsTheElementsAndAOneElementModelFillsTheBox) {
   ASSERT_NE(Preview("ImagePB2"), nullptr);
   EXPECT_EQ(Preview("ImagePB2")->toolTip(), "Hair");
   EXPECT_EQ(Preview("ImagePB2")->geometry(), QRect(0, 101, 100, 100));
-  EXPECT_EQ(desk_.Count(), 0) << "a click alone lays nothing";
+  EXPECT_EQ(desk.Count(), 0) << "a click alone lays nothing";
 
   QTest::mouseClick(Preview("ImageM1"), Qt::LeftButton);
   EXPECT_EQ(Preview("ImagePB1"), nullptr);
@@ -133,13 +123,13 @@ TEST_F(FormMaskTest, ADoubleClickLaysTheModelAndCtrlReplacesEarlierSolutions) {
   form.show();
   QTest::mouseDClick(Preview("ImageM0"), Qt::LeftButton);
   EXPECT_EQ(ReadyLayers(), 3);
-  EXPECT_EQ(desk_.ActiveLayer()->DisplayName(), "Hair");
+  EXPECT_EQ(desk.ActiveLayer()->DisplayName(), "Hair");
   EXPECT_EQ(laid_, 1);
   QTest::mouseDClick(Preview("ImageM1"), Qt::LeftButton, Qt::ControlModifier);
   EXPECT_EQ(ReadyLayers(), 1) << "the first model went";
   QTest::mouseClick(Preview("ImagePB0"), Qt::LeftButton);
   EXPECT_EQ(ReadyLayers(), 2) << "one element laid by a click";
-  EXPECT_EQ(desk_.ActiveLayer()->DisplayName(), "Lips");
+  EXPECT_EQ(desk.ActiveLayer()->DisplayName(), "Lips");
 }
 
 TEST_F(FormMaskTest, NothingIsLaidBeforeTheFaceIsAdjusted) {
@@ -147,7 +137,7 @@ TEST_F(FormMaskTest, NothingIsLaidBeforeTheFaceIsAdjusted) {
   TFormMask& form = Window();
   form.show();
   QTest::mouseDClick(Preview("ImageM0"), Qt::LeftButton);
-  EXPECT_EQ(desk_.Count(), 0);
+  EXPECT_EQ(desk.Count(), 0);
   EXPECT_EQ(told_, std::vector<std::string>{"MessageFaceIsNotAdjusted"});
 }
 
