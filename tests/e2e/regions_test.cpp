@@ -3,6 +3,8 @@
 // through OK; deleting the layer under an open editor closes it.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "e2e/support/looks.h"
 #include "editing/region_edit_window_layout.h"
 
@@ -66,6 +68,16 @@ class RegionsTest : public LooksTest {
     for (const Point p : kAway) shown.push_back(ShownAt(p));
     return shown;
   }
+  // The desk once two looks in a row agree: the last steps of a drag may
+  // still be on their way.
+  std::vector<QRgb> SettledDesk() const {
+    std::vector<QRgb> last = Desk(), now;
+    EXPECT_TRUE(WaitUntil([&] {
+      now = Desk();
+      return std::exchange(last, now) == now;
+    })) << "the desk kept changing";
+    return now;
+  }
   // The desk around the hair, on the screen.
   QImage HairShown() const {
     const QPoint p = OnScreen(kHair);
@@ -93,7 +105,7 @@ TEST_F(RegionsTest, ARegionIsRecolouredAloneAndEditedOnlyThroughOK) {
   screen_.Screenshot("regions-window-hue");
 
   // Cancel: neither the desk nor the thumbnails change.
-  const std::vector<QRgb> recoloured = Desk();
+  const std::vector<QRgb> recoloured = SettledDesk();
   const QImage hair = HairShown();
   const QImage thumbnails = ListShown(regions);
   ScreenRect editor = OpenEditor(regions, 1);
@@ -101,9 +113,10 @@ TEST_F(RegionsTest, ARegionIsRecolouredAloneAndEditedOnlyThroughOK) {
   screen_.Screenshot("region-editor");
   screen_.ClickControl(editor, kRegionEditWindowLayout, "ButtonCancel");
   ASSERT_TRUE(WaitUntil([&] { return EditorGone(); }));
-  EXPECT_EQ(Desk(), recoloured);
-  EXPECT_TRUE(HairShown() == hair) << "the desk changed";
-  EXPECT_TRUE(ListShown(regions) == thumbnails) << "the thumbnails changed";
+  // What the editor covered is drawn again once it has gone.
+  EXPECT_TRUE(WaitUntil([&] { return Desk() == recoloured; })) << "the desk changed";
+  EXPECT_TRUE(WaitUntil([&] { return HairShown() == hair; })) << "the desk changed";
+  EXPECT_TRUE(WaitUntil([&] { return ListShown(regions) == thumbnails; })) << "the thumbnails changed";
 
   // OK: the thumbnails and the desk follow.
   editor = OpenEditor(regions, 1);
