@@ -1,7 +1,6 @@
 // A user double-clicks a ready solution: six elements read from their files
 // and laid on a desk of ten layers, the desk painted once at the end.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>

@@ -54,11 +54,11 @@ struct TenLayerDesk {
   const TWorkDesk* shown = nullptr;
   PaintingObserver observer{shown};
   TWorkDesk desk{observer, [] {
-                           DeskGeometry g;
-                           g.scale = 2.0;
-                           g.CentreView();
-                           return g;
-                         }()};
+                   DeskGeometry g;
+                   g.scale = 2.0;
+                   g.CentreView();
+                   return g;
+                 }()};
   NoQuestions questions;
   EditingSession session{desk, questions};
   TLayer* portrait = nullptr;

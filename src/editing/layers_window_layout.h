@@ -2,6 +2,7 @@
 // The layers list window's layout: the list of layers under the caption,
 // and under it the main window's layer commands in a row; hide and show
 // share a place, since only one of them shows.
+#include "interface/catalog_icon.h"
 #include "interface/window_layout.h"
 
 namespace lumena {
@@ -34,6 +35,7 @@ inline constexpr ControlLayout kLayersWindowControls[] = {
     CopiedLayerButton("ButtonLayerHide", ButtonIcon::Hide, 2, "ButtonLayerHideHint"),
     CopiedLayerButton("ButtonLayerShow", ButtonIcon::Show, 2, "ButtonLayerShowHint"),
     CopiedLayerButton("ButtonLayerDelete", ButtonIcon::Delete, 3, "ButtonLayerDeleteHint"),
+    kCatalogInfoEtalon,
 };
 
 inline constexpr WindowLayout kLayersWindowLayout{"FormLayers",  "FormLayr.psd", kLayersWidth,

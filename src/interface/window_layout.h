@@ -131,6 +131,13 @@ enum class ButtonIcon {
   // The bald-head window (its eraser mode shows the layer mode's eraser).
   FitDome,
   FillBlank,
+  // The catalog window (its print button shows the main window's print).
+  Contents,
+  StepBack,
+  // The queries window's modes and the quiz's result.
+  QueryFilterMode,
+  QuizMode,
+  QuizResult,
 };
 
 struct CellGrid {

@@ -6,8 +6,8 @@
 #include "platform/data_file.h"
 #include "platform/file_error.h"
 #include "platform/ini_file.h"
-#include "platform/stored_path.h"
 #include "platform/record_fields.h"
+#include "platform/stored_path.h"
 #include "platform/text.h"
 #include "work/value_ranges.h"
 

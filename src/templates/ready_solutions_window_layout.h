@@ -3,6 +3,7 @@
 // models' previews, two to a row, and the chosen model's elements under
 // them. The list and the two boxes are the system's own controls, placed
 // where the table leaves them room.
+#include "interface/catalog_icon.h"
 #include "interface/window_layout.h"
 
 namespace lumena {
@@ -18,6 +19,7 @@ inline constexpr ControlLayout kMaskWindowControls[] = {
     {"CaptionBar", ControlKind::CaptionBar, 0, 0, kMaskWidth, kMaskCaption},
     CaptionButton("ButtonMinimize", ButtonIcon::Minimize, kMaskWidth - 43, "ButtonMinimizeHint"),
     CaptionButton("ButtonExit", ButtonIcon::Close, kMaskWidth - 23, "ButtonCloseHint"),
+    kCatalogInfoEtalon,
 };
 
 inline constexpr WindowLayout kMaskWindowLayout{"FormMask",  "FormMask.psd", kMaskWidth,

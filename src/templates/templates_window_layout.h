@@ -2,6 +2,7 @@
 // The templates window's layout: the grid of previews with its scroll
 // arrows and slider at its right, the counters and the filter button under
 // it, and a row of switches: replace-same-type, or the five nail buttons.
+#include "interface/catalog_icon.h"
 #include "interface/window_layout.h"
 
 namespace lumena {
@@ -58,6 +59,7 @@ inline constexpr ControlLayout kTemplatesWindowControls[] = {
     NailSwitch("ButtonNail3", ButtonIcon::Nail3, 2),
     NailSwitch("ButtonNail4", ButtonIcon::Nail4, 3),
     NailSwitch("ButtonNail5", ButtonIcon::Nail5, 4),
+    kCatalogInfoEtalon,
 };
 
 inline constexpr WindowLayout kTemplatesWindowLayout{"FormTemplates",  "FormTmpl.psd",    kTemplatesWidth,

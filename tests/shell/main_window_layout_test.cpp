@@ -25,11 +25,10 @@ bool Inside(const ControlPlace& inner, int width, int height) {
 
 // Controls that never show at their table place at the same time as the
 // rest: thumbs (drawn by their sliders), the strip's buttons (placed in the
-// slots), the panels' open buttons (in a closed panel's place) and the
-// hidden catalog button.
+// slots) and the panels' open buttons (in a closed panel's place).
 bool ShowsAtItsPlace(const ControlLayout& c) {
   if (c.icon == ButtonIcon::SliderThumb || c.pictureKey == kTemplateSheet.key) return false;
-  return c.name != "BBLayerTools" && c.name != "BBDesktopTools" && c.name != "ButtonCatalog";
+  return c.name != "BBLayerTools" && c.name != "BBDesktopTools";
 }
 
 struct Placed {

@@ -7,8 +7,10 @@
 #include "default_template_types.h"
 #include "editing/layers_window_layout.h"
 #include "editing/region_edit_window_layout.h"
+#include "icon_art.h"
 #include "images/element_picture.h"
 #include "images/ui/qt_picture.h"
+#include "interface/catalog_icon.h"
 #include "interface/message_window_layout.h"
 #include "interface_art.h"
 #include "media/camera_window_layout.h"
@@ -18,8 +20,11 @@
 #include "portrait/calibration_window_layout.h"
 #include "portrait/preview_window_layout.h"
 #include "shell/main_window_layout.h"
+#include "templates/catalog_window_layout.h"
 #include "templates/layer_save_window_layout.h"
+#include "templates/queries_window_layout.h"
 #include "templates/ready_solutions_window_layout.h"
+#include "templates/shop_list_window_layout.h"
 #include "templates/templates_window_layout.h"
 #include "workfile/load_save_window_layout.h"
 
@@ -33,7 +38,8 @@ constexpr std::array kLayouts = {&kMainWindowLayout,        &kMessageWindowLayou
                                  &kPreviewWindowLayout,     &kTemplatesWindowLayout, &kLoadSaveWindowLayout,
                                  &kCameraWindowLayout,      &kRegionsWindowLayout,   &kRegionEditWindowLayout,
                                  &kLayersWindowLayout,      &kBaldHeadWindowLayout,  &kLayerSaveWindowLayout,
-                                 &kCalibrationWindowLayout, &kMaskWindowLayout};
+                                 &kCalibrationWindowLayout, &kMaskWindowLayout,      &kQueriesWindowLayout,
+                                 &kShopListWindowLayout,    &kCatalogWindowLayout};
 
 // The strip shows the template types' buttons in the types' order.
 constexpr bool StripFollowsTheTypes() {
@@ -55,6 +61,8 @@ std::vector<PictureSheet> AllSheets() {
   sheets.push_back(kRegionsSheet);
   sheets.push_back(kLayerSaveSheet);
   sheets.push_back(kBaldHeadSheet);
+  sheets.push_back(kQueriesSheet);
+  sheets.push_back(kCatalogSheet);
   // The setup window's picture; the calibration window's cells come first.
   sheets.push_back(kSetupSheet);
   return sheets;
@@ -115,8 +123,10 @@ std::string MainWindowSection(const Resolution& r) {
       "  TemplateBtnShowPos = '" + (small ? SlotList(kSmallScreenTemplateSlots) : SlotList(kTemplateSlots)) + "';\r\n";
   // Small nail designs take a denser grid.
   text += "  TemplatePreviewInfo = '5 3 5';\r\n";
-  // The default interface offers flipping layers.
+  // The default interface offers flipping layers
   text += "  OBJECT ButtonLayerFlipHorizontal TGraphicButton\r\n    Tag = 1;\r\n  END\r\n";
+  // and shows the catalog button.
+  text += "  OBJECT ButtonCatalog TGraphicButton\r\n    Visible = TRUE;\r\n  END\r\n";
   // Each template-type button opens its type.
   for (const DefaultTemplateType& t : kDefaultTemplateTypes)
     text += "  OBJECT " + std::string(t.button) + " TGraphicButton\r\n    Tag = " + std::to_string(t.number) +
@@ -152,6 +162,7 @@ std::string InterfaceDescription(const Resolution& r) {
       "DesktopTableWidth = 890; DesktopTableHeight = 984;\r\n" +
       DeskPlace(r);
   for (const PictureSheet& b : AllSheets()) text += std::string(b.key) + " = '" + std::string(b.file) + "';\r\n";
+  text += std::string(kCatalogIconPicture.key) + " = '" + std::string(kCatalogIconPicture.file) + "';\r\n";
   for (const ControlLayout& c : kMainWindowLayout.controls)
     if (c.kind == ControlKind::Panel || c.kind == ControlKind::Picture)
       text += std::string(c.pictureKey) + " = '" + std::string(c.pictureDefault) + "';\r\n";
@@ -179,6 +190,7 @@ void WriteDefaultInterface(const fs::path& programFolder) {
     const ShownSize shownSize = [&r](const ControlLayout& c) { return SizeOnScreen(r, c); };
     for (const PictureSheet& b : AllSheets())
       Save(DrawButtonPicture(b.key, kLayouts, shownSize), folder / std::string(b.file));
+    Save(DrawCatalogInfoIcon(kCatalogIconSide), folder / std::string(kCatalogIconPicture.file));
     for (const ControlLayout& c : kMainWindowLayout.controls)
       if (c.kind == ControlKind::Panel || c.kind == ControlKind::Picture)
         Save(DrawWholePicture(kMainWindowLayout, c), folder / std::string(c.pictureDefault));

@@ -2,6 +2,7 @@
 // The icons of the default interface's buttons: simple gold line drawings,
 // each readable without its hint.
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QRectF>
 
@@ -39,5 +40,11 @@ void DrawRegionsWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
 void DrawBaldHeadWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
 // The colour calibration window's buttons.
 void DrawCalibrationWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
+// The catalog window's buttons: the contents and a step back.
+void DrawCatalogWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
+// The catalog icon, `side` pixels square on a transparent ground.
+QImage DrawCatalogInfoIcon(int side);
+// The queries window's buttons: its two modes and the quiz's result.
+void DrawQueriesWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
 
 }  // namespace lumena::tools

@@ -93,8 +93,20 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"FormTemplatesButtonPreviewScrollDownHint", "Next row (Ctrl: next page)"},
     {"FormTemplatesImageVideoInfoHint", "View 3D model"},
     {"FormTemplatesImageCatalogInfoHint", "Show catalog info"},
+    // The catalog window.
+    {"FormCatalogCaption", "Catalog"},
+    {"FormCatalogButtonContentsHint", "Contents of the catalog"},
+    {"FormCatalogButtonStepBackHint", "Back to the page before"},
+    {"FormCatalogButtonPrintHint", "Print the page"},
     {"FormTemplatesLabelTemplateNotFound", "not found"},
     {"ButtonSetTemplatesFilterHint", "Show only the templates your answers choose"},
+    {"FormQueriesCaption", "Questions and quizzes"},
+    {"ButtonFilterModeHint", "Questions that choose your templates"},
+    {"ButtonQuizModeHint", "Quizzes"},
+    {"ButtonResetHTMLControlsHint", "Back to the first answers"},
+    {"ButtonViewQuizResultHint", "View quiz result"},
+    {"ButtonViewQuizQueriesHint", "View quiz queries"},
+    {"ButtonPrintQuizResultHint", "Print the quiz result"},
     {"MessageFaceIsNotAdjusted", "Open a portrait and adjust the face first"},
     {"MessageHandIsNotAdjusted", "Open a picture of a hand and mark the nails first"},
     {"MessageNailsNotSelected", "Choose the nails to paint with the numbered buttons"},
@@ -156,6 +168,7 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"PopupLayerDeleteHint", "Delete"},
     {"PopupLayerHideHint", "Hide"},
     {"PopupLayerShowHint", "Show"},
+    {"PopupLayerShowCatalogHint", "Show catalog info"},
     // The portrait adjustment.
     {"FormAdjustCaption", "Adjust the picture"},
     {"FormPreviewCaption", "Your portrait"},
@@ -228,6 +241,15 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"ButtonPaletteColorPrevHint", "Earlier colours of the palette"},
     {"ButtonPaletteColorNextHint", "Later colours of the palette"},
     {"ColorDialogCaption", "Choose a colour"},
+    // The shopping list.
+    {"FormShopListCaption", "Where to buy your look"},
+    {"FormShopListHeaderTemplates", "Look"},
+    {"FormShopListHeaderShops", "Shop"},
+    {"FormShopListHeaderInetURLs", "On the internet"},
+    {"FormShopListHeaderZipPostal", "Postal code"},
+    {"FormShopListLabelZipCaption", "Your postal code"},
+    {"FormShopListButtonPrintHint", "Print the list"},
+    {"MessageShopListEmpty", "No shop we know sells the looks or colours of this work."},
 };
 
 }  // namespace

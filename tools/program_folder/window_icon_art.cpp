@@ -330,6 +330,8 @@ void DrawWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k) {
   DrawRegionsWindowIcon(p, icon, c, k);
   DrawBaldHeadWindowIcon(p, icon, c, k);
   DrawCalibrationWindowIcon(p, icon, c, k);
+  DrawCatalogWindowIcon(p, icon, c, k);
+  DrawQueriesWindowIcon(p, icon, c, k);
 }
 
 }  // namespace lumena::tools

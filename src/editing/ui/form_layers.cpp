@@ -11,11 +11,14 @@
 
 #include "editing/editing_session.h"
 #include "editing/layers_window_layout.h"
+#include "images/ui/qt_picture.h"
 #include "interface/interface_context.h"
 #include "interface/ui/apply_interface_info.h"
 #include "interface/ui/caption_bar.h"
+#include "interface/ui/catalog_icon.h"
 #include "interface/ui/graphic_button.h"
 #include "interface/ui/layout_builder.h"
+#include "interface/ui/picture_control.h"
 #include "platform/ui/child_by_name.h"
 #include "platform/ui/qt_text.h"
 
@@ -111,6 +114,7 @@ void TFormLayers::CopyLayerCommands(const QWidget& mainWindow) {
 void TFormLayers::FormShow() {
   LoadSkin("FormLayers.Skin", kLayersWindowLayout.skinDefault);
   KeepOnScreen();
+  LoadCatalogIcon(*this);
   keyboardMove_ = false;
   Refresh();
   listButton_.SetPressed(true);
@@ -122,6 +126,7 @@ void TFormLayers::FormClose() {
   const QSignalBlocker quiet(list_);
   list_->clear();
   entries_.clear();
+  FreeCatalogIcon(*this);
   FreeSkin();
 }
 
@@ -232,8 +237,9 @@ void TFormLayers::FormKeyDown(QKeyEvent* event) {
 void TFormLayers::DrawEntry(QPainter& painter, const QRect& place, int row) const {
   if (row < 0 || row >= static_cast<int>(entries_.size())) return;
   const LayersListEntry& entry = entries_[static_cast<size_t>(row)];
+  const TWorkDesk& desk = services_.session.Desk();
   const bool pressed = row == pointer_.PressedEntry();
-  const bool active = row == services_.session.Desk().ActiveIndex();
+  const bool active = row == desk.ActiveIndex();
   painter.fillRect(place, pressed  ? kPressedGround
                           : active ? list_->palette().color(QPalette::Highlight)
                                    : QColor(Qt::white));
@@ -241,9 +247,15 @@ void TFormLayers::DrawEntry(QPainter& painter, const QRect& place, int row) cons
   // Drawn without its alpha: transparent parts show black.
   const QImage image(thumb.Bytes(), thumb.Width(), thumb.Height(), thumb.Width() * 4, QImage::Format_RGB32);
   painter.drawImage(place.left() + 3, place.top() + 3, image);
+  // The catalog icon stands at the right edge, 2 pixels above the bottom.
+  const TPictureControl* pattern = CatalogIconPattern(*this);
+  const bool marked =
+      pattern && !pattern->GetPicture().Empty() && row < desk.Count() && layerCatalog.HasPage(desk.Layer(row));
+  const QImage icon = marked ? ToQImage(pattern->GetPicture()) : QImage();
+  if (!icon.isNull()) painter.drawImage(place.right() + 1 - icon.width(), place.bottom() - 1 - icon.height(), icon);
   painter.setPen(!pressed && active ? QColor(Qt::white) : kNavy);
   const int textLeft = place.left() + thumb.Width() + 10;
-  const QRect text(textLeft, place.top(), place.right() - textLeft - 2, place.height());
+  const QRect text(textLeft, place.top(), place.right() - textLeft - 2 - icon.width(), place.height());
   painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                    painter.fontMetrics().elidedText(ToQString(entry.name), Qt::ElideRight, text.width()));
   painter.setPen(kEntryLine);

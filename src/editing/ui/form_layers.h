@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "editing/ui/layer_catalog.h"
 #include "interface/ui/skinned_form.h"
 #include "work/layers_list.h"
 
@@ -45,6 +46,9 @@ class TFormLayers : public TSkinnedForm {
 
   const std::vector<LayersListEntry>& Entries() const { return entries_; }
   const LayersListPointer& Pointer() const { return pointer_; }
+
+  // A layer whose template has a catalog page shows the catalog icon.
+  LayerCatalog layerCatalog;
 
  protected:
   void FormShow() override;

@@ -113,6 +113,8 @@ void TFormMontage::OpenPopup(int target, const QPoint& at) {
   item("PopupLayerDelete", "PopupLayerDeleteHint", "Delete", true, [this, target] { session_.DeleteLayerAt(target); });
   item("PopupLayerHide", "PopupLayerHideHint", "Hide", visible, [&desk, target] { desk.ToggleVisible(target); });
   item("PopupLayerShow", "PopupLayerShowHint", "Show", !visible, [&desk, target] { desk.ToggleVisible(target); });
+  item("PopupLayerShowCatalog", "PopupLayerShowCatalogHint", "Show catalog info",
+       layerCatalog.HasPage(desk.Layer(target)), [this, &desk, target] { layerCatalog.showPage(desk.Layer(target)); });
   menu.exec(at);
 }
 

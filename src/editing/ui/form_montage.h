@@ -8,6 +8,7 @@
 
 #include "editing/desk_pointer.h"
 #include "editing/editing_session.h"
+#include "editing/ui/layer_catalog.h"
 
 namespace lumena {
 
@@ -26,6 +27,9 @@ class TFormMontage : public QWidget {
   void ShowCursor(DeskCursor cursor);
   // The layer menu on a layer at a screen point (the layers list opens it too).
   void OpenPopup(int target, const QPoint& at);
+
+  // A layer whose template has a catalog page offers it in the menu.
+  LayerCatalog layerCatalog;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -116,6 +116,7 @@ void TFormMain::WireSystemButtons() {
       close();
       exitMain->SetPressed(false);
     };
+  // Hidden unless the interface description shows it.
   if (auto* catalog = findChild<QWidget*>("ButtonCatalog")) catalog->hide();
   if (auto* clear = findChild<TGraphicButton*>("ButtonClearWork")) clear->OnClick = [this] { ClearWork(); };
   for (const PublisherButton& link : kPublisherButtons)

@@ -13,6 +13,7 @@
 #include "images/rect.h"
 #include "interface/main_form_params.h"
 #include "interface/ui/skinned_form.h"
+#include "templates/ui/catalog_links.h"
 #include "work/colouring_parameters.h"
 #include "work/palette.h"
 #include "work/palette_grid.h"
@@ -56,6 +57,8 @@ class TFormMain : public TSkinnedForm, private RepeatTimer {
   void AttachTemplates(TFormTemplates& templates);
   // The template-type button of tag 0 opens the ready solutions.
   void AttachReadySolutions(TFormMask& readySolutions);
+  // The palette's name opens the palette's catalog page when it has one.
+  void AttachCatalog(CatalogLinks catalog);
   void SetLayerMode(LayerMode mode);
   // Brings every control in line with the desk and the mode.
   void SetControls();
@@ -128,12 +131,15 @@ class TFormMain : public TSkinnedForm, private RepeatTimer {
   void ButtonCurrentBrushColorClick();
   void ApplyPaletteColour(uint32_t colour);
   void ShowPaletteName();
+  // True when it opened the palette's page.
+  bool LabelPaletteNameClick();
   PaletteChoice palette_;
   PaletteGrid paletteGrid_;
   std::vector<TGraphicButton*> swatches_;
   // The colour each swatch shows; nothing where the palette has ended.
   std::vector<std::optional<uint32_t>> swatchColours_;
   bool paletteHasPages_ = false;
+  CatalogLinks catalog_;
 };
 
 }  // namespace lumena

@@ -1,7 +1,8 @@
 // The colour palette of the layer tool panel: a grid of swatches showing
 // the current palette of "PalData.txt", paged through palettes by two
 // arrows and through a long palette by a slider. A swatch tints the active
-// layer, or gives the brush its colour while painting.
+// layer, or gives the brush its colour while painting. A palette with a
+// catalog page opens it from its name.
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -45,6 +46,22 @@ void PaintSwatch(Picture& face, uint32_t colour, const Picture& tray, Point inTr
 }
 
 uint32_t ColourOf(Pixel p) { return ColorValue(p.r, p.g, p.b); }
+
+// A label has no click of its own: the left button's press on it is one,
+// kept from the window when it did something.
+class TLabelClick final : public QObject {
+ public:
+  TLabelClick(QObject* label, std::function<bool()> click) : QObject(label), click_(std::move(click)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+           click_();
+  }
+
+ private:
+  std::function<bool()> click_;
+};
 
 }  // namespace
 
@@ -117,6 +134,23 @@ void TFormMain::ShowPaletteName() {
   label->setText(name);
   label->setAlignment((wide ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
   label->setToolTip(wide ? name : QString());
+  if (catalog_.PageOf(CatalogKind::Palette, palette_.palette.name))
+    label->setCursor(CursorFor(crHandInfo));
+  else
+    label->unsetCursor();
+}
+
+void TFormMain::AttachCatalog(CatalogLinks catalog) {
+  catalog_ = std::move(catalog);
+  if (auto* label = ChildByName<QLabel>(*this, "LabelPaletteName"))
+    label->installEventFilter(new TLabelClick(label, [this] { return LabelPaletteNameClick(); }));
+  ShowPaletteName();
+}
+
+bool TFormMain::LabelPaletteNameClick() {
+  const std::optional<std::string> page = catalog_.PageOf(CatalogKind::Palette, palette_.palette.name);
+  if (page) catalog_.open(*page);
+  return page.has_value();
 }
 
 void TFormMain::ShowPaletteSwatches(bool trayShown) {

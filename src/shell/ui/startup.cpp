@@ -43,7 +43,9 @@
 #include "shell/ui/message_questions.h"
 #include "shell/ui/window_wiring.h"
 #include "shell/work_file_types.h"
+#include "templates/ui/form_catalog.h"
 #include "templates/ui/form_mask.h"
+#include "templates/ui/form_queries.h"
 #include "templates/ui/form_templates.h"
 #include "workfile/ui/form_load_save.h"
 #include "workfile/work_file_reader.h"
@@ -157,6 +159,16 @@ void LoadTemplates(RunContext& run, bool types) {
     });
   } catch (const EFileError& e) {
     ShowErrorBox(e.what());
+  }
+}
+
+// The catalog's index; one that cannot be read is told and shows no pages.
+TCatalogIndex ReadCatalogIndex(const RunContext& run) {
+  try {
+    return LoadCatalogIndex(run.programFolder);
+  } catch (const EFileError& e) {
+    ShowErrorBox(e.what());
+    return {};
   }
 }
 
@@ -398,7 +410,12 @@ int RunLumena(const StartupOptions& options) {
       {session, run.dataRoots, run.anchors, *run.settings, run.programFolder, TellByKey, CursorFor},
       *mainWindow.ButtonMinimize, *mainWindow.ButtonExit);
   readySolutions.onLaid = openColouring;
-  TFormTemplates templates({session, run.templates, run.dataRoots, run.anchors,
+  // The query filter outlives both windows that share it.
+  QueryState queryState;
+  TFormQueries queries({queryState, MapStoredPath(run.programFolder, run.startup.folders.queries), run.dataRoots},
+                       *mainWindow.ButtonMinimize, *mainWindow.ButtonExit,
+                       *ChildByName<TGraphicButton>(mainWindow, "ButtonQueries"));
+  TFormTemplates templates({session, run.templates, run.dataRoots, run.anchors, queryState,
                             [&run](bool types) { LoadTemplates(run, types); }, TellByKey, CursorFor},
                            *mainWindow.ButtonMinimize, *mainWindow.ButtonExit);
   templates.onLaid = openColouring;
@@ -409,6 +426,12 @@ int RunLumena(const StartupOptions& options) {
   WireToggledWindows(run, mainWindow, preview, layers, regions);
   WirePortraitTools(run, mainWindow);
   WireLayerSave(run, mainWindow, templates, regions);
+  TFormCatalog catalog(
+      {ReadCatalogIndex(run), MapStoredPath(run.programFolder, run.startup.folders.catalog), run.dataRoots, TellText},
+      *ChildByName<TGraphicButton>(mainWindow, "ButtonCatalog"), *mainWindow.ButtonMinimize, *mainWindow.ButtonExit);
+  WireCatalog(mainWindow, catalog, templates, readySolutions, layers, montage);
+  WireShopList(run, mainWindow);
+  WireQueries(mainWindow, queries, templates);
   OpenCommandLineFile(run, mainWindow, adjust, options, busy);
   const int code = QApplication::exec();
   // The windows hear nothing more of a desk that goes.

@@ -5,7 +5,9 @@
 #include "editing/ui/form_montage.h"
 #include "interface/ui/form_message.h"
 #include "interface/ui/graphic_button.h"
+#include "interface/ui/picture_control.h"
 #include "interface/ui/window_services.h"
+#include "platform/shell_open.h"
 #include "platform/ui/child_by_name.h"
 #include "portrait/portrait_preview.h"
 #include "portrait/ui/form_bald_head.h"
@@ -14,7 +16,11 @@
 #include "shell/run_context.h"
 #include "shell/ui/cursors.h"
 #include "shell/ui/form_main.h"
+#include "templates/ui/form_catalog.h"
 #include "templates/ui/form_layer_save.h"
+#include "templates/ui/form_mask.h"
+#include "templates/ui/form_queries.h"
+#include "templates/ui/form_shop_list.h"
 #include "templates/ui/form_templates.h"
 
 namespace lumena {
@@ -74,6 +80,39 @@ void WireLayerSave(RunContext& run, TFormMain& main, TFormTemplates& templates, 
       }};
   MainButton(main, "ButtonLayerSave").OnClick = [services, &main] { RunLayerSave(services, *main.ButtonExit); };
   regions.SetSaveRegion([services, &main](const RegionCut& cut) { RunLayerSave(services, *main.ButtonExit, &cut); });
+}
+
+void WireShopList(RunContext& run, TFormMain& main) {
+  TGraphicButton& shopping = MainButton(main, "ButtonShopping");
+  // The main window holds each of its button pictures as "Image" + the picture's key.
+  shopping.OnClick = [&run, &main, &shopping] {
+    ButtonShoppingClick({*run.desk, run.programFolder, run.startup.printLeftRightMargin,
+                         run.startup.printTopBottomMargin, TellText, OpenWithDefaultProgram},
+                        {*main.ButtonExit, shopping, ChildByName<TPictureControl>(main, "ImageSystemButtons")});
+  };
+}
+
+void WireQueries(TFormMain& main, TFormQueries& queries, TFormTemplates& templates) {
+  MainButton(main, "ButtonQueries").OnClick = [&queries] { queries.Toggle(); };
+  queries.onFilterChanged = [&templates] { templates.FilterChanged(); };
+  templates.onFilterToggled = [&queries] { queries.ApplyQueryGroup(); };
+}
+
+void WireCatalog(TFormMain& main, TFormCatalog& catalog, TFormTemplates& templates, TFormMask& readySolutions,
+                 TFormLayers& layers, TFormMontage& montage) {
+  const CatalogLinks links = catalog.Links();
+  templates.catalog = links;
+  readySolutions.catalog = links;
+  main.AttachCatalog(links);
+  // A layer's page is its template's, found by the path it was laid from.
+  const LayerCatalog layerCatalog{
+      [&catalog](const TLayer& layer) {
+        return catalog.FindPage(CatalogKind::Template, layer.SourcePath()).has_value();
+      },
+      [&catalog](const TLayer& layer) { catalog.OpenCatalogPage(CatalogKind::Template, layer.SourcePath()); }};
+  layers.layerCatalog = layerCatalog;
+  montage.layerCatalog = layerCatalog;
+  MainButton(main, "ButtonCatalog").OnClick = [&catalog] { catalog.ToggleContents(); };
 }
 
 }  // namespace lumena

@@ -8,10 +8,13 @@ namespace lumena {
 
 class EditingSession;
 class TFormLayerRegions;
+class TFormCatalog;
 class TFormLayers;
 class TFormMain;
+class TFormMask;
 class TFormMontage;
 class TFormPreview;
+class TFormQueries;
 class TFormTemplates;
 struct RunContext;
 
@@ -34,5 +37,20 @@ void WirePortraitTools(RunContext& run, TFormMain& main);
 // The active layer, or a region of the regions window, saved as a template;
 // the templates window shows a new template of its type at once.
 void WireLayerSave(RunContext& run, TFormMain& main, TFormTemplates& templates, TFormLayerRegions& regions);
+
+// The catalog window shows the pages behind the catalog icons of the
+// templates and ready-solutions windows and the layers list, the desk's
+// layer menu, the palette's name, and the contents for the main window's
+// catalog button.
+void WireCatalog(TFormMain& main, TFormCatalog& catalog, TFormTemplates& templates, TFormMask& readySolutions,
+                 TFormLayers& layers, TFormMontage& montage);
+
+// The shopping list of the work's layers, its window made for each use.
+void WireShopList(RunContext& run, TFormMain& main);
+
+// The queries window, opened and closed by its main-window button, shares
+// the query filter with the templates window: either's filter button
+// applies the answers, and the templates shown follow them.
+void WireQueries(TFormMain& main, TFormQueries& queries, TFormTemplates& templates);
 
 }  // namespace lumena

@@ -7,6 +7,7 @@
 #include "interface/interface_context.h"
 #include "interface/ui/apply_interface_info.h"
 #include "interface/ui/caption_bar.h"
+#include "interface/ui/catalog_icon.h"
 #include "interface/ui/layout_builder.h"
 #include "interface/ui/preview_image.h"
 #include "platform/file_error.h"
@@ -77,6 +78,7 @@ TFormMask::TFormMask(MaskWindowServices services, const TGraphicButton& mainMini
 void TFormMask::FormShow() {
   LoadSkin("FormMask.Skin", kMaskWindowLayout.skinDefault);
   KeepOnScreen();
+  LoadCatalogIcon(*this);
   entries_ = LoadModelTypeEntries(services_.settings, services_.programFolder);
   const QSignalBlocker quiet(types_);
   types_->clear();
@@ -91,6 +93,7 @@ void TFormMask::FormClose() {
   entries_.clear();
   entry_ = -1;
   model_.reset();
+  FreeCatalogIcon(*this);
   FreeSkin();
   if (onClosed) onClosed();
 }
@@ -113,8 +116,8 @@ void TFormMask::ShowModels() {
   const int rows = static_cast<int>((models.size() + 1) / 2);
   QWidget* page = NewPage(*models_, {2 * kSide + 1, rows * kSide + 2});
   for (size_t n = 0; n < models.size(); ++n) {
-    auto* preview = new TPreviewImage(page, PreviewPicture(services_.roots, models[n].header.Picture),
-                                      TPreviewImage::Fit::Stretch);
+    auto* preview =
+        new TPreviewImage(page, PreviewPicture(services_.roots, models[n].header.Picture), TPreviewImage::Fit::Stretch);
     preview->setObjectName("ImageM" + QString::number(n));
     preview->setGeometry(static_cast<int>(n % 2) * (kSide + 1), static_cast<int>(n / 2) * kSide + 2, kSide, kSide);
     preview->setToolTip(ToQString(models[n].header.Caption));
@@ -122,6 +125,7 @@ void TFormMask::ShowModels() {
     preview->onClick = [this, n](bool) { ClickModel(n); };
     preview->onDoubleClick = [this, n](bool ctrl) { LayModel(n, ctrl); };
     preview->show();
+    ShowCatalogIcon(*preview, CatalogKind::Model, models[n].header.CatalogKey);
   }
 }
 
@@ -145,8 +149,7 @@ void TFormMask::ShowElements(const ReadyModel& model) {
   // A model of one element shows it as large as the box.
   const QSize side = elements.size() == 1 ? parts_->viewport()->size() : QSize(kSide, kSide);
   const int rows = static_cast<int>((elements.size() + 1) / 2);
-  QWidget* page = NewPage(*parts_, elements.size() == 1 ? side
-                                                         : QSize(2 * kSide + 1, rows * (kSide + 1)));
+  QWidget* page = NewPage(*parts_, elements.size() == 1 ? side : QSize(2 * kSide + 1, rows * (kSide + 1)));
   for (size_t n = 0; n < elements.size(); ++n) {
     auto* preview = new TPreviewImage(page, PreviewPicture(services_.roots, elements[n].element.FileName),
                                       TPreviewImage::Fit::KeepProportions);
@@ -157,7 +160,16 @@ void TFormMask::ShowElements(const ReadyModel& model) {
     ShowsAHand(*preview, services_.cursors);
     preview->onClick = [this, n](bool ctrl) { LayModelElement(n, ctrl); };
     preview->show();
+    ShowCatalogIcon(*preview, CatalogKind::Template, elements[n].element.FileName);
   }
+}
+
+void TFormMask::ShowCatalogIcon(QWidget& preview, CatalogKind kind, std::string_view name) {
+  const std::optional<std::string> page = catalog.PageOf(kind, name);
+  if (!page) return;
+  AddCatalogIcon(
+      *this, &preview, QPoint(preview.width(), preview.height()), [this, page = *page] { catalog.open(page); },
+      services_.cursors);
 }
 
 void TFormMask::LayModel(size_t model, bool replaceReady) {

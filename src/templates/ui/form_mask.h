@@ -12,6 +12,7 @@
 
 #include "interface/ui/skinned_form.h"
 #include "templates/ready_solution_laying.h"
+#include "templates/ui/catalog_links.h"
 
 class QComboBox;
 class QScrollArea;
@@ -47,6 +48,8 @@ class TFormMask : public TSkinnedForm {
   // Told when layers were laid, and when the window closes.
   std::function<void()> onLaid;
   std::function<void()> onClosed;
+  // Models and elements with a catalog page show its icon.
+  CatalogLinks catalog;
 
  protected:
   void FormShow() override;
@@ -55,6 +58,9 @@ class TFormMask : public TSkinnedForm {
  private:
   void ShowModels();
   void ShowElements(const ReadyModel& model);
+  // The catalog icon in the preview's bottom-right corner, when the catalog
+  // has a page for the name.
+  void ShowCatalogIcon(QWidget& preview, CatalogKind kind, std::string_view name);
   void Lay(std::span<const ModelElement> elements, bool replaceReady);
   const ReadyModel* CurrentModel() const;
 

@@ -12,6 +12,7 @@
 #include "interface/interface_context.h"
 #include "interface/ui/apply_interface_info.h"
 #include "interface/ui/caption_bar.h"
+#include "interface/ui/catalog_icon.h"
 #include "interface/ui/graphic_slider.h"
 #include "interface/ui/layout_builder.h"
 #include "interface/ui/picture_control.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/child_by_name.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/qt_text.h"
+#include "templates/query_filter.h"
 #include "templates/templates_window_layout.h"
 
 namespace lumena {
@@ -61,8 +63,14 @@ TFormTemplates::TFormTemplates(TemplatesWindowServices services, const TGraphicB
     nails_[i] = ChildByName<TGraphicButton>(*this, "ButtonNail" + std::to_string(i + 1));
     nails_[i]->OnClick = [button = nails_[i]] { button->SetPressed(!button->Pressed()); };
   }
-  // The query filter comes with the queries window.
-  ChildByName<QWidget>(*this, "ButtonSetTemplatesFilter")->setEnabled(false);
+  filterButton_ = ChildByName<TGraphicButton>(*this, "ButtonSetTemplatesFilter");
+  filterButton_->OnClick = [this] {
+    services_.queries.SetTemplateFilterOn(!services_.queries.TemplateFilterOn());
+    if (onFilterToggled)
+      onFilterToggled();
+    else
+      FilterChanged();
+  };
   CopyCaptionButtons(mainMinimize, mainExit);
   std::ranges::fill(emptyPreview_.Pixels(), Pixel{192, 192, 192, 255});
   if (QWidget* main = MainForm()) move(main->mapToGlobal(QPoint(488, 130)));
@@ -103,23 +111,31 @@ void TFormTemplates::FormShow() {
   LoadSkin("FormTemplates.Skin", kTemplatesWindowLayout.skinDefault);
   KeepOnScreen();
   LoadButtonsPicture(kTemplatesButtonsKey, kTemplatesButtonsDefault, true);
+  LoadCatalogIcon(*this);
   services_.load(true);
   group_ = GroupOfLetter(services_.base.GroupOf(type_));
   ShowGroupSwitches();
   RefillTemplates(true);
   DrawPreviews(0);
-  ChildByName<TGraphicButton>(*this, "ButtonSetTemplatesFilter")->SetPressed(filterOn_);
+  filterButton_->SetPressed(services_.queries.TemplateFilterOn());
 }
 
 void TFormTemplates::FormClose() {
   grid_->ClearPicture();
+  RemoveCatalogIcons(*this);
+  FreeCatalogIcon(*this);
   FreeButtonsPicture();
   FreeSkin();
   if (onClosed) onClosed();
 }
 
 void TFormTemplates::RefillTemplates(bool resetScroll) {
-  shown_ = ShownTemplatesOf(services_.base, type_);
+  TemplateFilter filter;
+  if (services_.queries.TemplateFilterOn())
+    filter = [&groups = services_.queries.Groups()](const TPartInfoRecord& t) {
+      return TemplatePassesFilter(groups, t.TypeNumber, t.Tags);
+    };
+  shown_ = ShownTemplatesOf(services_.base, type_, filter);
   const int maximum = ScrollMaximum(static_cast<int>(shown_.shown.size()), shape_);
   const auto change = std::exchange(scroll_->OnChange, nullptr);
   scroll_->SetAllValues(0, maximum, resetScroll ? 0 : scroll_->Value());
@@ -131,6 +147,7 @@ void TFormTemplates::RefillTemplates(bool resetScroll) {
 }
 
 void TFormTemplates::DrawPreviews(int first) {
+  RemoveCatalogIcons(*this);
   QImage image(grid_->width(), grid_->height(), QImage::Format_ARGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -143,6 +160,7 @@ void TFormTemplates::DrawPreviews(int first) {
       if (index >= count) break;
       const TPartInfoRecord& entry = *shown_.shown[index];
       DrawCell(painter, entry, col, row);
+      ShowCatalogIcon(entry, col, row);
       painter.setPen(kGridGrey);
       painter.drawText(col * shape_.cellWidth + 2, row * shape_.cellHeight + painter.fontMetrics().ascent(),
                        QString::number(index + 1));
@@ -178,11 +196,27 @@ void TFormTemplates::DrawCell(QPainter& painter, const TPartInfoRecord& entry, i
   painter.drawImage(place.left, place.top, ToQImage(thumb));
 }
 
+// In the cell's bottom-right corner, over the grid.
+void TFormTemplates::ShowCatalogIcon(const TPartInfoRecord& entry, int col, int row) {
+  const std::optional<std::string> page = catalog.PageOf(CatalogKind::Template, entry.FileName);
+  if (!page) return;
+  const QPoint corner(grid_->x() + (col + 1) * shape_.cellWidth - 2, grid_->y() + (row + 1) * shape_.cellHeight - 2);
+  AddCatalogIcon(
+      *this, this, corner, [this, page = *page] { catalog.open(page); }, services_.cursors);
+}
+
 void TFormTemplates::ReloadTemplates() {
   const BusyCursor busy;
   services_.load(false);
   RefillTemplates(false);
   DrawPreviews(scroll_->Value() * shape_.columns);
+}
+
+void TFormTemplates::FilterChanged() {
+  filterButton_->SetPressed(services_.queries.TemplateFilterOn());
+  if (!isVisible()) return;
+  RefillTemplates(true);
+  DrawPreviews(0);
 }
 
 void TFormTemplates::ScrollTo(int row) { scroll_->SetValue(std::clamp(row, 0, scroll_->Max())); }

@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "interface/ui/skinned_form.h"
+#include "templates/queries.h"
 #include "templates/template_grid.h"
 #include "templates/template_laying.h"
+#include "templates/ui/catalog_links.h"
 
 class QLabel;
 
@@ -22,6 +24,8 @@ struct TemplatesWindowServices {
   TTemplateBase& base;
   const DataRoots& roots;
   const PlacementAnchors& anchors;
+  // The query filter's flag and answers, shared with the queries window.
+  QueryState& queries;
   // Reads the template types (when asked) and "PartBase.txt"; the caller
   // shows errors and warnings.
   std::function<void(bool types)> load;
@@ -46,10 +50,18 @@ class TFormTemplates : public TSkinnedForm {
   void DrawPreviews(int first);
   // After a template of the current type was added to the base.
   void ReloadTemplates();
+  // The filter was switched or its answers changed: the filter button
+  // follows, and a shown grid starts again from the top.
+  void FilterChanged();
 
   // Told when a template was laid, and when the window closes.
   std::function<void()> onLaid;
   std::function<void()> onClosed;
+  // Templates with a catalog page show its icon in their cell.
+  CatalogLinks catalog;
+  // The filter button switches the shared flag and tells this, which applies
+  // the answers; without it the window only follows the flag itself.
+  std::function<void()> onFilterToggled;
 
  protected:
   void FormShow() override;
@@ -66,6 +78,7 @@ class TFormTemplates : public TSkinnedForm {
   // The shown template under a point of the grid, when it can be laid.
   const TPartInfoRecord* LayableAt(QPoint p) const;
   void DrawCell(QPainter& painter, const TPartInfoRecord& entry, int col, int row);
+  void ShowCatalogIcon(const TPartInfoRecord& entry, int col, int row);
 
   TemplatesWindowServices services_;
   TPictureControl* grid_;
@@ -74,12 +87,12 @@ class TFormTemplates : public TSkinnedForm {
   QLabel* shownLabel_;
   QLabel* totalLabel_;
   TGraphicButton* replaceSameType_;
+  TGraphicButton* filterButton_;
   TGraphicButton* nails_[kNailMarkCount];
   int32_t type_ = -1;
   TemplateGroup group_ = TemplateGroup::Face;
   TemplateGridShape shape_;
   ShownTemplates shown_;
-  bool filterOn_ = false;
   bool pageStep_ = false;
   std::optional<int> hoverCell_;
   Picture emptyPreview_;

@@ -91,9 +91,19 @@ void LumenaRun::MakeProgramFolderReadOnly() {
   fs::permissions(programFolder_, readOnly | passable);
 }
 
+void LumenaRun::SetEnvironment(const std::string& name, const std::string& value) {
+  std::erase_if(environment_, [&](const std::string& entry) { return entry.starts_with(name + "="); });
+  environment_.push_back(name + "=" + value);
+}
+
 void LumenaRun::Start(const std::vector<std::string>& arguments, User user) {
   std::vector<std::string> argv;
   std::vector<std::string> env = ChildEnvironment(home_);
+  for (const std::string& entry : environment_) {
+    const std::string prefix = entry.substr(0, entry.find('=') + 1);
+    std::erase_if(env, [&](const std::string& inherited) { return inherited.starts_with(prefix); });
+    env.push_back(entry);
+  }
   if (user == User::Unprivileged && ::geteuid() == 0) {
     HandOverToUnprivileged(folder_.Path(), home_, env);
     argv = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};

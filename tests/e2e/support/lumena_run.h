@@ -24,6 +24,8 @@ class LumenaRun {
   const std::filesystem::path& Home() const { return home_; }
 
   enum class User { Current, Unprivileged };
+  // NAME=VALUE in the environment of the runs started from now on.
+  void SetEnvironment(const std::string& name, const std::string& value);
   // Makes the program folder copy read-only, as a system-wide install is.
   void MakeProgramFolderReadOnly();
   // Starts `lumena --program-folder <copy> --no-intro ARGS...`; as root, an
@@ -41,6 +43,7 @@ class LumenaRun {
  private:
   lumena::testing::TempFolder folder_;
   std::filesystem::path programFolder_, home_;
+  std::vector<std::string> environment_;  // NAME=VALUE entries of our own
   pid_t pid_ = -1;
   std::optional<int> status_;
 };

@@ -13,7 +13,9 @@
 
 #include "editing/editing_session.h"
 #include "editing/scripted_questions.h"
+#include "interface/catalog_icon.h"
 #include "interface/interface_context.h"
+#include "interface/ui/catalog_icon.h"
 #include "interface/ui/graphic_button.h"
 #include "interface/ui/picture_control.h"
 #include "platform/ui/child_by_name.h"
@@ -280,6 +282,22 @@ TEST_F(FormLayersTest, ARightClickAsksForTheLayerMenuWithoutPickingTheLayer) {
   Press({100, 200}, Qt::RightButton);
   ReleaseAt({100, 200}, Qt::RightButton);
   EXPECT_EQ(menus_, std::vector<int>{1}) << "below the entries";
+}
+
+TEST_F(FormLayersTest, ALayerWithACatalogPageShowsTheIconAtItsEntrysRightEdge) {
+  desk_.Layer(0).SetSourcePath("Hair\\bob.psd");
+  form_->layerCatalog = {[](const TLayer& layer) { return layer.SourcePath() == "Hair\\bob.psd"; },
+                         [](const TLayer&) {}};
+  Show();
+  Picture icon(kCatalogIconSide, kCatalogIconSide);
+  for (Pixel& p : icon.Pixels()) p = {0, 200, 0, 255};
+  CatalogIconPattern(*form_)->SetPicture(std::move(icon));
+  const int inIcon = Viewport().width() - 4;
+  EXPECT_EQ(ShownAt({inIcon, kListEntryHeight - 3}), qRgb(0, 200, 0)) << "2 pixels above the bottom";
+  EXPECT_EQ(ShownAt({inIcon, kListEntryHeight - 2 - kCatalogIconSide}), qRgb(0, 200, 0));
+  EXPECT_EQ(ShownAt({inIcon, kListEntryHeight - 2}), qRgb(255, 255, 255));
+  EXPECT_EQ(ShownAt({inIcon, kListEntryHeight - 3 - kCatalogIconSide}), qRgb(255, 255, 255));
+  EXPECT_EQ(ShownAt({inIcon, 3 * kListEntryHeight - 3}), qRgb(255, 255, 255)) << "a layer without a page";
 }
 
 TEST_F(FormLayersTest, TheListButtonTogglesAndRestoresTheWindow) {

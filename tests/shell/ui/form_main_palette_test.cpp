@@ -215,5 +215,23 @@ TEST_F(FormMainPaletteTest, WhilePaintingASwatchAndTheBrushButtonChooseTheBrushC
   EXPECT_EQ(montage_->Pointer().brushColour, (Pixel{50, 100, 200, 255}));
 }
 
+TEST_F(FormMainPaletteTest, ThePalettesNameOpensItsCatalogPageWhenItHasOne) {
+  std::vector<std::string> opened;
+  main_->AttachCatalog({[](CatalogKind kind, std::string_view name) -> std::optional<std::string> {
+                          if (kind == CatalogKind::Palette && name == "Warm") return "WARM.htm";
+                          return std::nullopt;
+                        },
+                        [&](const std::string& page) { opened.push_back(page); }});
+  auto* label = Control<QLabel>("LabelPaletteName");
+  EXPECT_TRUE(label->testAttribute(Qt::WA_SetCursor)) << "the hand of the catalog";
+  Click(label);
+  EXPECT_EQ(opened, std::vector<std::string>{"WARM.htm"});
+
+  Press("ButtonPaletteNext");
+  EXPECT_FALSE(label->testAttribute(Qt::WA_SetCursor)) << "Cool has no page";
+  Click(label);
+  EXPECT_EQ(opened.size(), 1u);
+}
+
 }  // namespace
 }  // namespace lumena

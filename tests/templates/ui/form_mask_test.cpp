@@ -13,6 +13,7 @@
 #include "editing/session_fixture.h"
 #include "images/element_picture.h"
 #include "interface/interface_context.h"
+#include "interface/ui/catalog_icon.h"
 #include "interface/ui/graphic_button.h"
 #include "interface/ui/preview_image.h"
 #include "platform/ini_file.h"
@@ -149,6 +150,37 @@ TEST_F(FormMaskTest, WithoutAModelsFileTheWindowIsEmptyAndSaysNothing) {
   EXPECT_EQ(Preview("ImageM0"), nullptr);
   for (const std::string& box : boxes_) EXPECT_EQ(box.find("looks"), std::string::npos) << box;
   EXPECT_TRUE(told_.empty());
+}
+
+TEST_F(FormMaskTest, ModelsAndElementsWithACatalogPageShowAnIconThatOpensIt) {
+  TFormMask& form = Window();
+  std::vector<std::string> opened;
+  form.catalog = {[](CatalogKind kind, std::string_view name) -> std::optional<std::string> {
+                    if (kind == CatalogKind::Model && name == "D1") return "LOOK_D1.htm";
+                    if (kind == CatalogKind::Template && name == "Models\\lips.psd") return "LIPS.htm";
+                    return std::nullopt;
+                  },
+                  [&](const std::string& page) { opened.push_back(page); }};
+  form.show();
+  const auto icon = [](TPreviewImage* preview) { return preview->findChild<TCatalogInfoImage*>(); };
+  ASSERT_NE(icon(Preview("ImageM0")), nullptr);
+  EXPECT_EQ(icon(Preview("ImageM1")), nullptr) << "D2 has no page";
+  TCatalogInfoImage& modelIcon = *icon(Preview("ImageM0"));
+  EXPECT_EQ(modelIcon.geometry().bottomRight(), Preview("ImageM0")->rect().bottomRight());
+  EXPECT_EQ(modelIcon.toolTip(), ChildByName<QWidget>(form, "ImageCatalogInfoEtalon")->toolTip());
+
+  QTest::mouseClick(&modelIcon, Qt::LeftButton);
+  EXPECT_EQ(opened, std::vector<std::string>{"LOOK_D1.htm"});
+  QTest::mouseDClick(&modelIcon, Qt::LeftButton);
+  EXPECT_EQ(Preview("ImagePB0"), nullptr) << "the model under the icon was not chosen";
+  EXPECT_EQ(desk.Count(), 0) << "nor laid";
+
+  QTest::mouseClick(Preview("ImageM0"), Qt::LeftButton);
+  ASSERT_NE(icon(Preview("ImagePB0")), nullptr) << "the lips";
+  EXPECT_EQ(icon(Preview("ImagePB1")), nullptr);
+  QTest::mouseClick(icon(Preview("ImagePB0")), Qt::LeftButton);
+  EXPECT_EQ(opened.back(), "LIPS.htm");
+  EXPECT_EQ(desk.Count(), 0) << "the element under the icon was not laid";
 }
 
 }  // namespace

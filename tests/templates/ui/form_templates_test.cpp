@@ -11,6 +11,7 @@
 #include "editing/scripted_questions.h"
 #include "images/element_picture.h"
 #include "interface/interface_context.h"
+#include "interface/ui/catalog_icon.h"
 #include "interface/ui/graphic_button.h"
 #include "interface/ui/graphic_slider.h"
 #include "interface/ui/picture_control.h"
@@ -57,13 +58,14 @@ class FormTemplatesTest : public ::testing::Test {
       base_.ReadTemplateLine(record, ++line, {});
     for (int i = 0; i < 9 + extra_; ++i)
       base_.ReadTemplateLine("1;0;0;bob.psd;More " + std::to_string(i) + ";", ++line, {});
+    for (const std::string& record : tagged_) base_.ReadTemplateLine(record, ++line, {});
     ++loads_;
   }
 
   TFormTemplates& Window() {
     if (!form_) {
       form_ = std::make_unique<TFormTemplates>(
-          TemplatesWindowServices{session_, base_, roots_, anchors_, [this](bool types) { Load(types); },
+          TemplatesWindowServices{session_, base_, roots_, anchors_, queries_, [this](bool types) { Load(types); },
                                   [this](std::string_view key) { told_.emplace_back(key); }, nullptr},
           minimize_, exit_);
       form_->onLaid = [this] { ++laid_; };
@@ -86,6 +88,8 @@ class FormTemplatesTest : public ::testing::Test {
   testing::ScriptedQuestions questions_;
   EditingSession session_{desk_, questions_};
   PlacementAnchors anchors_;
+  QueryState queries_;
+  std::vector<std::string> tagged_;
   TGraphicButton minimize_, exit_;
   std::unique_ptr<TFormTemplates> form_;
   std::vector<std::string> told_;
@@ -185,6 +189,61 @@ TEST_F(FormTemplatesTest, ReplaceSameTypeAndTheNailButtonsToggle) {
   EXPECT_EQ(desk_.Count(), 1) << "the second look replaced the first";
   form.OpenOnType(kHair, 2, 4, "");
   EXPECT_FALSE(replace->Pressed()) << "opening on a type releases it";
+}
+
+TEST_F(FormTemplatesTest, TheFilterButtonSwitchesTheSharedFilterAndTheGridFollows) {
+  queries_.ReadQueryGroups(folder_.Write("QUERIES.TXT", "$GROUP_HEADER HAIR Hair '1'\r\n"));
+  queries_.SetShownPage({QueryPageKind::Group, "HAIR"});
+  queries_.RecordShownGroupAnswers("?LENGTH=SHORT;");
+  tagged_ = {"1;0;0;bob.psd;Short bob;?LENGTH=SHORT;", "1;0;0;bob.psd;Long bob;?LENGTH=LONG;"};
+  TFormTemplates& form = Window();
+  form.OpenOnType(kHair, 2, 4, "");
+  auto* shown = ChildByName<QLabel>(form, "LabelNumPartsShow");
+  EXPECT_EQ(shown->text(), "14");
+  auto* filter = ChildByName<TGraphicButton>(form, "ButtonSetTemplatesFilter");
+  QTest::mouseClick(filter, Qt::LeftButton, {}, filter->rect().center());
+  EXPECT_TRUE(queries_.TemplateFilterOn());
+  EXPECT_TRUE(filter->Pressed());
+  EXPECT_EQ(shown->text(), "1") << "only the look that answers the length as chosen";
+  EXPECT_EQ(ChildByName<QLabel>(form, "LabelNumPartsTotal")->text(), "(14)");
+
+  // Wired to the queries window, the click leaves the answers to it.
+  int applied = 0;
+  form.onFilterToggled = [&] {
+    ++applied;
+    form.FilterChanged();
+  };
+  QTest::mouseClick(filter, Qt::LeftButton, {}, filter->rect().center());
+  EXPECT_EQ(applied, 1);
+  EXPECT_FALSE(queries_.TemplateFilterOn());
+  EXPECT_FALSE(filter->Pressed());
+  EXPECT_EQ(shown->text(), "14");
+}
+
+TEST_F(FormTemplatesTest, ALookWithACatalogPageShowsAnIconInItsCellsCorner) {
+  anchors_.face = {400, 470};
+  TFormTemplates& form = Window();
+  std::vector<std::string> opened;
+  form.catalog = {[](CatalogKind kind, std::string_view name) -> std::optional<std::string> {
+                    if (kind == CatalogKind::Template && name.ends_with("gone.psd")) return "GONE.htm";
+                    return std::nullopt;
+                  },
+                  [&](const std::string& page) { opened.push_back(page); }};
+  form.OpenOnType(kHair, 2, 4, "");
+  const auto icons = [&] { return form.findChildren<TCatalogInfoImage*>(); };
+  ASSERT_EQ(icons().size(), 1u) << "only the missing look has a page";
+  const QPoint cornerOfCell2 = Grid().geometry().topLeft() + QPoint(92 - 2, 2 * 66 - 2);
+  EXPECT_EQ(icons()[0]->geometry().bottomRight() + QPoint(1, 1), cornerOfCell2);
+  QTest::mouseClick(icons()[0], Qt::LeftButton);
+  EXPECT_EQ(opened, std::vector<std::string>{"GONE.htm"});
+  EXPECT_EQ(laid_, 0) << "the click is the icon's, not the cell's";
+
+  QTest::keyClick(&form, Qt::Key_PageDown);
+  EXPECT_TRUE(icons().empty()) << "the page without the look";
+  QTest::keyClick(&form, Qt::Key_Home);
+  EXPECT_EQ(icons().size(), 1u);
+  form.close();
+  EXPECT_TRUE(icons().empty());
 }
 
 }  // namespace
