@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
+#include <fstream>
+#include <sstream>
 
 #include "interface/interface_context.h"
 #include "interface/ui/graphic_button.h"
 #include "interface/ui/html_viewer.h"
 #include "interface/ui/window_services.h"
+#include "platform/shell_open.h"
 #include "platform/ui/child_by_name.h"
 #include "platform/ui/message_boxes.h"
 #include "support/temp_folder.h"
@@ -187,6 +191,38 @@ TEST_F(FormCatalogTest, APrintThatFailsIsToldWithItsReason) {
   qunsetenv("LUMENA_PRINT_TO_PDF");
   ASSERT_EQ(told_.size(), 1u);
   EXPECT_NE(told_[0].find(pdf.string()), std::string::npos) << told_[0];
+}
+
+TEST_F(FormCatalogTest, ThePrintButtonPrintsTheShownPageWithItsPicture) {
+  QImage swatch(60, 60, QImage::Format_RGB32);
+  swatch.fill(QColor(220, 30, 30));
+  ASSERT_TRUE(swatch.save(QString::fromStdString((Catalog() / "red.png").string())));
+  folder_.Write("Catalog/lips.htm", "<h1>Classic red lipstick</h1><p><img src=\"red.png\" width=240 height=240></p>");
+  TFormCatalog& form = Window();
+  form.OpenCatalogPage("lips");
+  const fs::path pdf = folder_ / "page.pdf";
+  qputenv("LUMENA_PRINT_TO_PDF", QByteArray::fromStdString(pdf.string()));
+  ChildByName<TGraphicButton>(form, "ButtonPrint")->OnClick();
+  qunsetenv("LUMENA_PRINT_TO_PDF");
+  EXPECT_TRUE(told_.empty());
+
+  ASSERT_EQ(RunAndWait({"pdftotext", pdf.string(), (folder_ / "page.txt").string()}), 0);
+  std::stringstream text;
+  text << std::ifstream(folder_ / "page.txt").rdbuf();
+  EXPECT_NE(text.str().find("Classic red lipstick"), std::string::npos) << text.str();
+  ASSERT_EQ(
+      RunAndWait({"pdftoppm", "-r", "30", "-f", "1", "-l", "1", "-png", pdf.string(), (folder_ / "shot").string()}), 0);
+  QImage page;
+  for (const auto& entry : fs::directory_iterator(folder_.Path()))
+    if (entry.path().filename().string().starts_with("shot")) page.load(QString::fromStdString(entry.path()));
+  ASSERT_FALSE(page.isNull());
+  int red = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      red += c.red() > 180 && c.green() < 80 && c.blue() < 80;
+    }
+  EXPECT_GT(red, 20) << "the page's picture is printed";
 }
 
 }  // namespace
