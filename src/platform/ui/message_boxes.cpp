@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/answers.h"
+#include "platform/file_error.h"
 #include "platform/ui/qt_text.h"
 
 namespace lumena {
@@ -38,5 +39,15 @@ void SetBoxHandler(BoxHandler h) { Handler() = std::move(h); }
 void ShowErrorBox(std::string_view text) { Show(BoxKind::Error, text); }
 void ShowWarningBox(std::string_view text) { Show(BoxKind::Warning, text); }
 int AskQuestionBox(std::string_view text) { return Show(BoxKind::Question, text); }
+
+void RunShowingErrors(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const EFileError& e) {
+    ShowErrorBox(e.what());
+  } catch (const EFormatError& e) {
+    ShowErrorBox(e.what());
+  }
+}
 
 }  // namespace lumena

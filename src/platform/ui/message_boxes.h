@@ -19,4 +19,8 @@ void ShowWarningBox(std::string_view text);
 // A yes/no question; 6 for yes, 7 for no.
 int AskQuestionBox(std::string_view text);
 
+// Runs a user's step; a file or format error it throws is told in the
+// error box.
+void RunShowingErrors(const std::function<void()>& step);
+
 }  // namespace lumena

@@ -10,7 +10,6 @@
 #include "interface/ui/catalog_icon.h"
 #include "interface/ui/layout_builder.h"
 #include "interface/ui/preview_image.h"
-#include "platform/file_error.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/qt_text.h"
@@ -185,16 +184,12 @@ void TFormMask::LayModelElement(size_t element, bool replaceReady) {
 
 void TFormMask::Lay(std::span<const ModelElement> elements, bool replaceReady) {
   const BusyCursor busy;
-  try {
+  RunShowingErrors([&] {
     const ReadyOutcome outcome =
         LayReadyElements(services_.session, services_.roots, services_.anchors, elements, replaceReady);
     if (!outcome.message.empty()) services_.tell(outcome.message);
     if (outcome.laid > 0 && onLaid) onLaid();
-  } catch (const EFileError& e) {
-    ShowErrorBox(e.what());
-  } catch (const EFormatError& e) {
-    ShowErrorBox(e.what());
-  }
+  });
 }
 
 }  // namespace lumena

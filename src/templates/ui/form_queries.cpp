@@ -51,18 +51,6 @@ void WarningOnSyntaxError(Step step) {
   }
 }
 
-// A user's step; what fails is told in the error box.
-template <typename Step>
-void Guarded(Step step) {
-  try {
-    step();
-  } catch (const EFileError& e) {
-    ShowErrorBox(e.what());
-  } catch (const EFormatError& e) {
-    ShowErrorBox(e.what());
-  }
-}
-
 bool FileExists(const fs::path& file) {
   std::error_code error;
   return fs::is_regular_file(file, error);
@@ -205,7 +193,7 @@ void TFormQueries::ReadQuizList() {
 void TFormQueries::ChooseEntry(int index) {
   if (list_->currentIndex() != index) list_->setCurrentIndex(index);
   QueryState& state = services_.state;
-  Guarded([&] {
+  RunShowingErrors([&] {
     if (mode_ == Mode::Filter && index >= 0 && static_cast<size_t>(index) < state.Groups().size()) {
       const std::string id = state.Groups()[static_cast<size_t>(index)].GroupId;
       if (id == state.CurrentGroupId()) return;
@@ -302,7 +290,7 @@ void TFormQueries::ButtonSetTemplatesFilterClick() {
 
 void TFormQueries::ButtonResetHTMLControlsClick() {
   QueryState& state = services_.state;
-  Guarded([&] {
+  RunShowingErrors([&] {
     if (mode_ == Mode::Filter && state.CurrentGroup()) {
       ShowGroupPage(state.CurrentGroupId());
       ControlClicked();
@@ -319,7 +307,7 @@ void TFormQueries::ButtonViewQuizResultClick() {
   const TQuizRecord* quiz = services_.state.CurrentQuiz();
   if (!quiz) return;
   const std::string id = quiz->QuizId;
-  Guarded([&] {
+  RunShowingErrors([&] {
     if (showingResult_) {
       RecordShownAnswers();
       return ShowQuizResult(id);

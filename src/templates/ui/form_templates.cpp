@@ -16,7 +16,6 @@
 #include "interface/ui/graphic_slider.h"
 #include "interface/ui/layout_builder.h"
 #include "interface/ui/picture_control.h"
-#include "platform/file_error.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/child_by_name.h"
 #include "platform/ui/message_boxes.h"
@@ -273,16 +272,12 @@ void TFormTemplates::Choose(QPoint p) {
   TemplateOptions options;
   for (int i = 0; i < kNailMarkCount; ++i) options.nails[i] = nails_[i]->Pressed();
   options.replaceSameType = group_ != TemplateGroup::Nails && replaceSameType_->Pressed();
-  try {
+  RunShowingErrors([&] {
     const ChoiceOutcome outcome =
         ChooseTemplate(services_.session, services_.base, services_.roots, services_.anchors, *entry, options);
     if (!outcome.message.empty()) services_.tell(outcome.message);
     if (outcome.laid > 0 && onLaid) onLaid();
-  } catch (const EFileError& e) {
-    ShowErrorBox(e.what());
-  } catch (const EFormatError& e) {
-    ShowErrorBox(e.what());
-  }
+  });
 }
 
 // The grid's mouse is the window's; the window also filters the whole
