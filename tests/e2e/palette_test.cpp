@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "e2e/support/looks.h"
-#include "interface/main_form_params.h"
-#include "work/palette_grid.h"
 
 namespace lumena::e2e {
 namespace {
@@ -19,13 +17,6 @@ int Blue(QRgb c) { return qBlue(c); }
 
 class PaletteTest : public LooksTest {
  protected:
-  // The centre of swatch n (from 1) of the default grid, on the screen.
-  QPoint Swatch(int n) const {
-    const ScreenRect main = screen_.MainWindow();
-    const Point at = PointList(kDefaultPaletteBtnShowPos)[static_cast<size_t>(n - 1)];
-    return {main.left + kLayerPanelPlace.left + at.x + kSwatchWidth / 2,
-            main.top + kLayerPanelPlace.top + at.y + kSwatchHeight / 2};
-  }
   bool SwatchShows(int n, QRgb colour) const {
     return WaitUntil(
         [&] { return (screen_.PixelAt(Swatch(n).x(), Swatch(n).y()) & 0xFFFFFFu) == (colour & 0xFFFFFFu); });

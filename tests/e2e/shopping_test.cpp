@@ -9,10 +9,8 @@
 #include <functional>
 
 #include "e2e/support/looks.h"
-#include "interface/main_form_params.h"
 #include "platform/shell_open.h"
 #include "templates/shop_list_window_layout.h"
-#include "work/palette_grid.h"
 
 namespace lumena::e2e {
 namespace {
@@ -31,24 +29,6 @@ bool IsGreen(QRgb c) { return qGreen(c) > qRed(c) + 40 && qGreen(c) > qBlue(c) +
 
 class ShoppingTest : public LooksTest {
  protected:
-  // The centre of a swatch (from 1) of the default grid, on the screen.
-  QPoint Swatch(int n) const {
-    const ScreenRect main = screen_.MainWindow();
-    const Point at = PointList(kDefaultPaletteBtnShowPos)[static_cast<size_t>(n - 1)];
-    return {main.left + kLayerPanelPlace.left + at.x + kSwatchWidth / 2,
-            main.top + kLayerPanelPlace.top + at.y + kSwatchHeight / 2};
-  }
-
-  // Lays the curls over the forehead and closes the templates window.
-  void LayTheAuburnCurls() {
-    const ScreenRect window = OpenType(0);
-    const QRgb bare = ShownAt(kSampleHair);
-    ChooseCell(window, kAuburnCurlsCell);
-    ASSERT_TRUE(WaitUntil([&] { return !Near(ShownAt(kSampleHair), bare); })) << "no hair was laid";
-    screen_.ClickControl(window, kTemplatesWindowLayout, "ButtonExit");
-    ASSERT_TRUE(WaitUntil([&] { return !screen_.Window(kTemplatesWindowLayout); }));
-  }
-
   ScreenRect WaitForShopList() {
     std::optional<ShownWindow> shown;
     EXPECT_TRUE(WaitUntil([&] { return (shown = screen_.Window(kShopListWindowLayout)).has_value(); }))
@@ -92,7 +72,7 @@ TEST_F(ShoppingTest, AUserFindsTheShopsOfTintedCurlsNearbyOpensOneAndPrintsTheLi
   const fs::path pdf = run_.Home() / "shopping.pdf";
   run_.SetEnvironment("LUMENA_PRINT_TO_PDF", pdf.string());
   ASSERT_NO_FATAL_FAILURE(LayTheSampleFace());
-  ASSERT_NO_FATAL_FAILURE(LayTheAuburnCurls());
+  ASSERT_NO_FATAL_FAILURE(LayAHairstyle(kAuburnCurlsCell));
   const QRgb laid = ShownAt(kSampleHair);
   ASSERT_TRUE(WaitUntil([&] {
     return screen_.PixelAt(Swatch(kAuburnSwatch).x(), Swatch(kAuburnSwatch).y()) == (qRgb(185, 55, 20) & 0xFFFFFFu);

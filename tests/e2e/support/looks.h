@@ -3,7 +3,9 @@
 // of the strip opens the templates window, a click on a cell whose preview
 // is drawn lays that look.
 #include "e2e/support/sample_portrait.h"
+#include "interface/main_form_params.h"
 #include "templates/templates_window_layout.h"
+#include "work/palette_grid.h"
 
 namespace lumena::e2e {
 
@@ -48,15 +50,24 @@ class LooksTest : public SamplePortraitTest {
     x_.Click(cell.CentreX(), cell.CentreY());
   }
 
-  // The second look of the hairstyles, the strip's first type, laid over
-  // the forehead; the templates window is closed again.
-  void LayAHairstyle() {
+  // A look of the hairstyles, the strip's first type (the second unless
+  // another cell is given), laid over the forehead; the templates window is
+  // closed again.
+  void LayAHairstyle(int cell = 1) {
     const ScreenRect window = OpenType(0);
     const QRgb bare = ShownAt(kSampleHair);
-    ChooseCell(window, 1);
+    ChooseCell(window, cell);
     ASSERT_TRUE(WaitUntil([&] { return !Near(ShownAt(kSampleHair), bare); })) << "no hair was laid";
     screen_.ClickControl(window, kTemplatesWindowLayout, "ButtonExit");
     ASSERT_TRUE(WaitUntil([&] { return !screen_.Window(kTemplatesWindowLayout); }));
+  }
+
+  // The centre of swatch n (from 1) of the default palette grid, on the screen.
+  QPoint Swatch(int n) const {
+    const ScreenRect main = screen_.MainWindow();
+    const Point at = PointList(kDefaultPaletteBtnShowPos)[static_cast<size_t>(n - 1)];
+    return {main.left + kLayerPanelPlace.left + at.x + kSwatchWidth / 2,
+            main.top + kLayerPanelPlace.top + at.y + kSwatchHeight / 2};
   }
 
   size_t first_ = 0;  // the type shown in the strip's first slot
