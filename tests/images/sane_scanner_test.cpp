@@ -2,11 +2,17 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sane/sane.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,15 +28,56 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libsane-test
 namespace lumena {
 namespace {
 
-// The test backend stops its reader thread by cancelling it, possibly in the
-// middle of an allocation. Under AddressSanitizer the thread then dies
-// holding the sanitizer's allocator lock and the next allocation hangs, so
-// scans that end early run in the plain build only.
+// The test backend stops its reader thread by cancelling it at any point,
+// possibly in the middle of an allocation: the thread then hangs at its exit
+// on the allocator's lock. Under AddressSanitizer that happens every time, so
+// scans that end early run in the plain build only; there it happens rarely,
+// and such a scan runs in a child process under a time limit (below).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kReaderThreadsCancelSafely = false;
 #else
 constexpr bool kReaderThreadsCancelSafely = true;
 #endif
+
+// Runs a scan that ends early in a child process and gives back what it
+// told; a child hung by the backend's reader is killed and the scan tried
+// again, so that only our own faults fail a test.
+std::string InWatchedChild(const std::function<std::string()>& scan) {
+  using namespace std::chrono;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    int ends[2];
+    if (::pipe(ends) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(ends[0]);
+      const std::string told = scan();
+      const bool written = ::write(ends[1], told.data(), told.size()) == static_cast<ssize_t>(told.size());
+      ::_exit(written ? 0 : 1);
+    }
+    ::close(ends[1]);
+    const auto deadline = steady_clock::now() + seconds(30);
+    std::string told;
+    bool hung = false;
+    for (;;) {
+      const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+      pollfd watch{ends[0], POLLIN, 0};
+      if (left <= 0 || ::poll(&watch, 1, static_cast<int>(left)) <= 0) {
+        hung = true;
+        break;
+      }
+      char chunk[512];
+      const ssize_t n = ::read(ends[0], chunk, sizeof chunk);
+      if (n <= 0) break;
+      told.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(ends[0]);
+    if (hung) ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!hung) return told;
+  }
+  return "the scan hung three times";
+}
 
 // SANE unloads its backends at sane_exit, and a leak in an unloaded library
 // has no name; the test backend, beside SANE's library, stays loaded.
@@ -226,17 +273,20 @@ TEST(SaneScannerTest, CancellingEndsTheScanWithNothingAndTheDeviceScansAgain) {
   if (!kReaderThreadsCancelSafely) GTEST_SKIP() << "the test backend's cancelled reader hangs AddressSanitizer";
   UseTestDevices("read-limit true\nread-limit-size 4096\n");
   for (const bool beforeStart : {false, true}) {
-    std::atomic<bool> cancel = beforeStart;
-    int reports = 0;
-    const ScanProgress cancelAtFirst = [&](int) {
-      ++reports;
-      cancel = true;
-    };
-    EXPECT_EQ(ScanPicture("test:0", {}, cancelAtFirst, cancel), std::nullopt);
-    EXPECT_EQ(reports, beforeStart ? 0 : 1);
-    const std::optional<Picture> again = Scan();
-    ASSERT_TRUE(again.has_value());
-    EXPECT_EQ(again->Height(), kHeight);
+    // Nothing scanned, the progress reports, the lines of a scan after it.
+    const std::string told = InWatchedChild([&] {
+      std::atomic<bool> cancel = beforeStart;
+      int reports = 0;
+      const ScanProgress cancelAtFirst = [&](int) {
+        ++reports;
+        cancel = true;
+      };
+      const bool nothing = !ScanPicture("test:0", {}, cancelAtFirst, cancel).has_value();
+      const std::optional<Picture> again = Scan();
+      return std::to_string(nothing) + " " + std::to_string(reports) + " " +
+             std::to_string(again ? again->Height() : -1);
+    });
+    EXPECT_EQ(told, "1 " + std::to_string(beforeStart ? 0 : 1) + " " + std::to_string(kHeight));
   }
 }
 
@@ -254,15 +304,19 @@ TEST(SaneScannerTest, FailuresNameTheDeviceAndGiveSanesText) {
   for (const Case& c : cases) {
     if (c.device == "test:0" && !kReaderThreadsCancelSafely) continue;  // a failed read cancels the reader
     UseTestDevices(c.settings);
-    std::atomic<bool> cancel = false;
-    try {
-      ScanPicture(c.device, {}, {}, cancel);
-      ADD_FAILURE() << c.device << " scanned";
-    } catch (const EScanError& e) {
-      EXPECT_EQ(e.DeviceName(), c.device);
-      EXPECT_NE(std::string(e.what()).find("\"" + c.device + "\""), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(sane_strstatus(c.status)), std::string::npos) << e.what();
-    }
+    // The device the error names, then its text.
+    const std::string told = InWatchedChild([&] {
+      std::atomic<bool> cancel = false;
+      try {
+        ScanPicture(c.device, {}, {}, cancel);
+        return std::string("scanned");
+      } catch (const EScanError& e) {
+        return e.DeviceName() + "\n" + e.what();
+      }
+    });
+    EXPECT_EQ(told.substr(0, told.find('\n')), c.device) << told;
+    EXPECT_NE(told.find("\"" + c.device + "\""), std::string::npos) << told;
+    EXPECT_NE(told.find(sane_strstatus(c.status)), std::string::npos) << told;
   }
   UseTestDevices();
   EXPECT_TRUE(Scan().has_value()) << "SANE was closed after each failure";
