@@ -178,6 +178,8 @@ TEST_F(LayerSaveTest, ARegionSavedFromTheRegionsWindowComesBackWithoutItsMask) {
   EXPECT_FALSE(fs::exists(fs::path(picture).replace_extension(".msk"))) << "a region carries no mask";
 
   screen_.ClickControl(regions->rect, kRegionsWindowLayout, "ButtonExit");
+  // Gone first, so that the click on the hair and the Delete key reach the desk.
+  ASSERT_TRUE(WaitUntil([&] { return !screen_.Window(kRegionsWindowLayout); })) << "the regions window stayed";
   DeleteTheHair(bare);
   ChooseTheLastHairstyle();
   EXPECT_TRUE(WaitUntil([&] { return Near(ShownAt(kHair), laid); })) << "the region does not lie where it was";
