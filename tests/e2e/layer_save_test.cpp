@@ -62,10 +62,11 @@ class LayerSaveTest : public LooksTest {
     ASSERT_TRUE(WaitUntil([&] { return shown() != before; })) << "the layer commands never showed";
   }
 
-  // The hair, chosen on the desk, goes with the Delete key.
+  // The hair, still the active layer after saving, goes with the Delete key.
+  // No click on the desk: a click on the active layer with Ctrl seen as held
+  // steps to the layer below it.
   void DeleteTheHair(QRgb bare) {
     ChooseMode("ButtonActions");
-    ClickAt(kHair);
     x_.Key("Delete");
     screen_.ClickControl(WaitForMessage(), kMessageWindowLayout, "ButtonYes");
     ASSERT_TRUE(WaitUntil([&] { return Near(ShownAt(kHair), bare); })) << "the hair stayed";
