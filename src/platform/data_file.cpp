@@ -71,4 +71,12 @@ std::vector<uint8_t> ReadDataFile(const std::filesystem::path& path, uint64_t li
   }
 }
 
+std::optional<std::vector<uint8_t>> TryReadDataFile(const std::filesystem::path& path, uint64_t limit) {
+  try {
+    return ReadDataFile(path, limit);
+  } catch (const EFileError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace lumena

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lumena {
@@ -27,5 +28,10 @@ UniqueFile OpenDataFile(const std::filesystem::path& path, uint64_t limit = kDat
 // The whole data file, with the checks of OpenDataFile; a file that grows
 // beyond `limit` while it is read fails with EFBIG too.
 std::vector<uint8_t> ReadDataFile(const std::filesystem::path& path, uint64_t limit = kDataFileSizeLimit);
+
+// The same for a file whose absence is ordinary: nothing when it cannot be
+// read.
+std::optional<std::vector<uint8_t>> TryReadDataFile(const std::filesystem::path& path,
+                                                    uint64_t limit = kDataFileSizeLimit);
 
 }  // namespace lumena

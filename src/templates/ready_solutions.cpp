@@ -4,7 +4,6 @@
 #include <array>
 
 #include "platform/data_file.h"
-#include "platform/file_error.h"
 #include "platform/ini_file.h"
 #include "platform/record_fields.h"
 #include "platform/stored_path.h"
@@ -177,13 +176,9 @@ std::filesystem::path ModelsFilePath(const IniFile& settings, const std::filesys
 std::vector<ModelTypeEntry> LoadModelTypeEntries(const IniFile& settings, const std::filesystem::path& programFolder) {
   const std::vector<TModelType> types = ReadModelTypes(settings);
   if (types.empty()) return {};
-  std::vector<uint8_t> bytes;
-  try {
-    bytes = ReadDataFile(ModelsFilePath(settings, programFolder), kMaxModelsFileBytes);
-  } catch (const EFileError&) {
-    return {};
-  }
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const auto bytes = TryReadDataFile(ModelsFilePath(settings, programFolder), kMaxModelsFileBytes);
+  if (!bytes) return {};
+  const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   return ModelTypeEntries(types, ReadReadyModels(text, types));
 }
 

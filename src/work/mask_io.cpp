@@ -11,7 +11,6 @@
 #include "images/file_bytes.h"
 #include "images/zlib_stream.h"
 #include "platform/data_file.h"
-#include "platform/file_error.h"
 #include "work/mask.h"
 #include "work/value_ranges.h"
 
@@ -80,13 +79,8 @@ std::vector<uint8_t> TMask::MaskBytes() const {
 void TMask::LoadMaskFile(const std::string& fileName) {
   FileName_ = fileName;
   if (Cells_.empty()) return;
-  std::vector<uint8_t> bytes;
-  try {
-    bytes = ReadDataFile(fileName, LargestMaskFile(Cells_.size()));
-  } catch (const EFileError&) {
-    return;  // no usable mask file: the layer keeps its blank mask
-  }
-  ReadMaskBytes(bytes);
+  // Without a usable mask file the layer keeps its blank mask.
+  if (const auto bytes = TryReadDataFile(fileName, LargestMaskFile(Cells_.size()))) ReadMaskBytes(*bytes);
 }
 
 void TMask::SaveMaskFile() const {

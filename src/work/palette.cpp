@@ -5,7 +5,6 @@
 
 #include "images/picture.h"
 #include "platform/data_file.h"
-#include "platform/file_error.h"
 #include "platform/record_fields.h"
 #include "platform/text.h"
 
@@ -66,12 +65,8 @@ void ReadPaletteText(PaletteChoice& choice, std::string_view text) {
 }
 
 void ReadPalette(PaletteChoice& choice, const std::filesystem::path& file) {
-  std::vector<uint8_t> bytes;
-  try {
-    bytes = ReadDataFile(file);
-  } catch (const EFileError&) {
-    // Without the file there are no palettes, and nothing to tell.
-  }
+  // Without the file there are no palettes, and nothing to tell.
+  const std::vector<uint8_t> bytes = TryReadDataFile(file).value_or(std::vector<uint8_t>());
   ReadPaletteText(choice, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 

@@ -40,6 +40,15 @@ TEST(DataFile, ReadsRegularFilesWhole) {
   EXPECT_EQ(std::fgetc(opened.get()), 'a');
 }
 
+TEST(DataFile, TryingGivesTheBytesOrNothing) {
+  TempFolder dir;
+  const auto file = dir.Write("a.txt", "abc");
+  EXPECT_EQ(TryReadDataFile(file), (std::vector<uint8_t>{'a', 'b', 'c'}));
+  EXPECT_EQ(TryReadDataFile(dir / "missing"), std::nullopt);
+  EXPECT_EQ(TryReadDataFile(file, 2), std::nullopt) << "beyond the limit";
+  EXPECT_EQ(TryReadDataFile(dir.Path()), std::nullopt) << "a folder";
+}
+
 // Nothing but a regular file within the cap is read; a pipe without a writer
 // is refused at once instead of blocking.
 TEST(DataFile, RefusesWhatIsNotARegularFileWithinTheCap) {

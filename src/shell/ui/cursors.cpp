@@ -4,7 +4,6 @@
 #include <map>
 
 #include "platform/data_file.h"
-#include "platform/file_error.h"
 #include "platform/stored_path.h"
 #include "platform/text.h"
 
@@ -44,13 +43,9 @@ std::map<std::string, QPoint> ReadHotSpots(const std::filesystem::path& folder) 
   std::map<std::string, QPoint> spots;
   const auto file = ResolveStoredPath(folder, kCursorHotSpotFile);
   if (!file) return spots;
-  std::vector<uint8_t> bytes;
-  try {
-    bytes = ReadDataFile(*file);
-  } catch (const EFileError&) {
-    return spots;
-  }
-  for (const std::string& line : SplitLines(std::string(bytes.begin(), bytes.end()))) {
+  const std::optional<std::vector<uint8_t>> bytes = TryReadDataFile(*file);
+  if (!bytes) return spots;
+  for (const std::string& line : SplitLines(std::string(bytes->begin(), bytes->end()))) {
     const auto fields = SplitRecordFields(line);
     if (fields.size() < 3) continue;
     const auto x = ParseInt(fields[1]), y = ParseInt(fields[2]);
