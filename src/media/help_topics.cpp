@@ -1,7 +1,7 @@
 #include "media/help_topics.h"
 
 #include "platform/ini_file.h"
-#include "platform/stored_path.h"
+#include "platform/link_target.h"
 #include "platform/text.h"
 
 namespace lumena {
@@ -10,42 +10,15 @@ namespace {
 
 constexpr std::string_view kHelpScheme = "help://";
 
-// A regular file that `name` gives inside `folder`.
+// A page file that `name` gives inside `folder`, by the viewers' own rules.
 std::optional<std::filesystem::path> PageInside(const std::filesystem::path& folder, std::string_view name) {
-  if (TrimView(name).empty()) return std::nullopt;
-  std::optional<std::filesystem::path> page = ResolveStoredPath(folder, name);
-  std::error_code error;
-  if (page && !std::filesystem::is_regular_file(*page, error)) page.reset();
-  return page;
+  return ResolveViewerFile(name, folder, {});
 }
 
 std::optional<std::filesystem::path> OrContents(std::optional<std::filesystem::path> page, const IniFile& settings,
                                                 const std::filesystem::path& helpFolder) {
   if (page) return page;
   return PageInside(helpFolder, TopicPageFile(settings, kHelpTopicsSection, kHelpContentsTopic));
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// "%" and two hexadecimal digits stand for that byte; anything else stays.
-std::string PercentDecoded(std::string_view text) {
-  std::string decoded;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const int high = text[i] == '%' && i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
-    const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
-    if (low < 0) {
-      decoded += text[i];
-      continue;
-    }
-    decoded += static_cast<char>(high * 16 + low);
-    i += 2;
-  }
-  return decoded;
 }
 
 }  // namespace

@@ -38,6 +38,10 @@ std::vector<std::string> SplitAt(std::string_view s, char separator);
 // Ensures a folder value ends with a backslash, as stored folder values do.
 std::string WithTrailingBackslash(std::string_view folder);
 
+// "%" and two hexadecimal digits stand for that byte; anything else,
+// an unfinished escape included, stays as it is.
+std::string PercentDecoded(std::string_view text);
+
 // The data files' 8-bit text as UTF-8: text that is valid UTF-8 already is
 // kept, any other is read as Windows-1252.
 std::string AnsiTextToUtf8(std::string_view text);

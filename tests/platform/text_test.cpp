@@ -62,5 +62,14 @@ TEST(FolderValue, GetsOneTrailingBackslash) {
   EXPECT_EQ(WithTrailingBackslash("Works\\"), "Works\\");
 }
 
+TEST(PercentEscapes, TwoHexDigitsGiveTheirByteAndAnythingElseStays) {
+  EXPECT_EQ(PercentDecoded("Layer%20Modes.htm"), "Layer Modes.htm");
+  EXPECT_EQ(PercentDecoded("%2e%2E/%41"), "../A");
+  EXPECT_EQ(PercentDecoded("100%"), "100%");
+  EXPECT_EQ(PercentDecoded("%2"), "%2");
+  EXPECT_EQ(PercentDecoded("%zz%g1"), "%zz%g1");
+  EXPECT_EQ(PercentDecoded(std::string_view("%00", 3)), std::string(1, '\0'));
+}
+
 }  // namespace
 }  // namespace lumena

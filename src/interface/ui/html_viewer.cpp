@@ -10,12 +10,10 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <utility>
 
 #include "platform/data_file.h"
-#include "platform/file_error.h"
 #include "platform/link_target.h"
 #include "platform/text.h"
 #include "platform/ui/print_target.h"
@@ -36,13 +34,10 @@ std::optional<std::string> ResourceTarget(const QUrl& name) {
   return std::nullopt;
 }
 
-std::optional<QByteArray> TryReadDataFile(const fs::path& file) {
-  try {
-    const std::vector<uint8_t> bytes = ReadDataFile(file);
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-  } catch (const EFileError&) {
-    return std::nullopt;
-  }
+std::optional<QByteArray> TryReadPage(const fs::path& file) {
+  const std::optional<std::vector<uint8_t>> bytes = TryReadDataFile(file);
+  if (!bytes) return std::nullopt;
+  return QByteArray(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
 }
 
 // A picture that cannot be shown is a transparent dot: given none,
@@ -69,7 +64,7 @@ HtmlViewer::HtmlViewer(QWidget* parent, DataRoots dataRoots) : QTextBrowser(pare
 void HtmlViewer::SetHistoryLimit(size_t pages) { historyLimit_ = std::max<size_t>(pages, 1); }
 
 bool HtmlViewer::LoadFile(const fs::path& file) {
-  const std::optional<QByteArray> bytes = TryReadDataFile(file);
+  const std::optional<QByteArray> bytes = TryReadPage(file);
   if (!bytes) return false;
   Push({.file = file, .base = file.parent_path(), .form = FormOf(bytes->toStdString()), .scroll = {}});
   return true;
@@ -115,10 +110,7 @@ bool HtmlViewer::Print() {
   const std::unique_ptr<QPrinter> printer = OpenPrintTarget(this);
   if (!printer) return false;
   document()->print(printer.get());
-  if (printer->printerState() == QPrinter::Error) {
-    const QString target = printer->outputFileName().isEmpty() ? printer->printerName() : printer->outputFileName();
-    ThrowFileError("Cannot print to", target.toStdString(), EIO);
-  }
+  if (printer->printerState() == QPrinter::Error) ThrowPrintError(*printer);
   return true;
 }
 
@@ -152,7 +144,7 @@ QByteArray HtmlViewer::ResourceBytes(const QUrl& name) const {
   const std::optional<std::string> target = ResourceTarget(name);
   if (!target || history_.empty()) return {};
   const std::optional<fs::path> file = ResolveViewerFile(*target, history_[current_].base, dataRoots_);
-  return file ? TryReadDataFile(*file).value_or(QByteArray()) : QByteArray();
+  return file ? TryReadPage(*file).value_or(QByteArray()) : QByteArray();
 }
 
 void HtmlViewer::Push(Page page) {
@@ -211,9 +203,7 @@ void HtmlViewer::Follow(std::string_view link) {
   const size_t hash = link.find('#');
   const std::string_view target = TrimView(link.substr(0, hash));
   if (!target.empty()) {
-    const std::string name =
-        QUrl::fromPercentEncoding(QByteArray(target.data(), static_cast<qsizetype>(target.size()))).toStdString();
-    const std::optional<fs::path> file = ResolveViewerFile(name, history_[current_].base, dataRoots_);
+    const std::optional<fs::path> file = ResolveViewerFile(PercentDecoded(target), history_[current_].base, dataRoots_);
     if (!file || !LoadFile(*file)) return;
   }
   if (hash != std::string_view::npos) scrollToAnchor(QString::fromStdString(std::string(link.substr(hash + 1))));

@@ -62,7 +62,7 @@ void BuildLayoutControls(QWidget* window, const WindowLayout& layout, const Pict
     QWidget* parent = c.parent.empty() ? nullptr : ChildByName<QWidget>(*window, c.parent);
     QWidget* control = MakeControl(parent ? parent : window, c, pictures);
     control->setObjectName(NameOf(c));
-    control->setGeometry(c.left, c.top, c.width, c.height);
+    PlaceControl(*control, {c.left, c.top, c.width, c.height});
     if (!c.hintKey.empty()) control->setToolTip(ToQString(GetTermin(c.hintKey, "")));
     if (c.slideButton.empty()) continue;
     // The thumb stands before its slider in the table.
@@ -71,6 +71,10 @@ void BuildLayoutControls(QWidget* window, const WindowLayout& layout, const Pict
     slider->SetSlideButton(thumb);
     slider->BeginOffset = slider->EndOffset = thumb ? thumb->width() / 2 : 0;
   }
+}
+
+void PlaceControl(QWidget& control, const ControlPlace& place) {
+  control.setGeometry(place.left, place.top, place.width, place.height);
 }
 
 }  // namespace lumena

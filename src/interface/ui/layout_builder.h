@@ -20,4 +20,8 @@ using PictureResolver = std::function<TPictureControl*(std::string_view pictureK
 // grid has a fourth column.
 void BuildLayoutControls(QWidget* window, const WindowLayout& layout, const PictureResolver& pictures);
 
+// Places one of the system's own controls (lists, edit boxes, page
+// viewers) where its window's table leaves it room.
+void PlaceControl(QWidget& control, const ControlPlace& place);
+
 }  // namespace lumena

@@ -141,6 +141,13 @@ void TSkinnedForm::Toggle() {
     show();
 }
 
+void TSkinnedForm::ShowRestored() {
+  show();
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
 void TSkinnedForm::KeepOnScreen() {
   const QScreen* shown = QGuiApplication::screenAt(geometry().center());
   if (!shown) shown = screen();

@@ -48,6 +48,9 @@ class TSkinnedForm : public QWidget {
   // What a main-window button that stays pressed while its window is open
   // does: shows the window, brings a minimised one back, closes a shown one.
   void Toggle();
+  // Shows the window, brings a minimised one back, and puts it in front with
+  // the focus.
+  void ShowRestored();
   // Moves a window that stands past an edge of its screen back inside it, so
   // that its caption and close button can be reached.
   void KeepOnScreen();

@@ -3,7 +3,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cerrno>
 #include <cstdlib>
+
+#include "platform/file_error.h"
 
 namespace lumena {
 
@@ -18,6 +21,11 @@ std::unique_ptr<QPrinter> OpenPrintTarget(QWidget* parent) {
   QPrintDialog dialog(printer.get(), parent);
   if (dialog.exec() != QDialog::Accepted) return nullptr;
   return printer;
+}
+
+void ThrowPrintError(const QPrinter& printer) {
+  const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  ThrowFileError("Cannot print to", target.toStdString(), EIO);
 }
 
 }  // namespace lumena

@@ -12,4 +12,7 @@ namespace lumena {
 // Nothing when the user cancelled the dialog.
 std::unique_ptr<QPrinter> OpenPrintTarget(QWidget* parent);
 
+// Throws EFileError naming the printer, or the file it prints into.
+[[noreturn]] void ThrowPrintError(const QPrinter& printer);
+
 }  // namespace lumena

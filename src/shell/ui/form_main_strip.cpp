@@ -36,13 +36,6 @@ void CloseOrRestore(QWidget* window) {
     window->close();
 }
 
-void ShowRestored(QWidget& window) {
-  window.show();
-  if (window.isMinimized()) window.showNormal();
-  window.raise();
-  window.activateWindow();
-}
-
 }  // namespace
 
 void TFormMain::BuildTemplateStrip() {
@@ -126,7 +119,7 @@ void TFormMain::ButtonTemplateClick(TGraphicButton* button) {
   button->SetPressed(true);
   pressedTemplate_ = button;
   if (button->Tag == 0) {
-    if (readySolutions_) ShowRestored(*readySolutions_);
+    if (readySolutions_) readySolutions_->ShowRestored();
     return;
   }
   const TemplatePreviewGrid grid = PreviewGridFor(templateGrids_, button->Tag);

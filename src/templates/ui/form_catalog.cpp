@@ -43,8 +43,7 @@ TFormCatalog::TFormCatalog(CatalogWindowServices services, TGraphicButton& catal
   TPictureControl* buttons = ImageButtons();
   BuildLayoutControls(this, kCatalogWindowLayout, [buttons](std::string_view) { return buttons; });
   viewer_->setObjectName("HTMLViewer");
-  viewer_->setGeometry(kCatalogViewerBox.left, kCatalogViewerBox.top, kCatalogViewerBox.width,
-                       kCatalogViewerBox.height);
+  PlaceControl(*viewer_, kCatalogViewerBox);
   viewer_->setFrameShape(QFrame::NoFrame);
   QPalette white = viewer_->palette();
   white.setColor(QPalette::Base, Qt::white);
@@ -74,10 +73,7 @@ void TFormCatalog::OpenCatalogPage(std::string_view page) {
     const std::optional<fs::path> contents = ResolveCatalogPage(services_.catalogFolder, kContentsPage);
     if (!loaded && contents && !SamePage(*contents, shown)) viewer_->LoadFile(*contents);
   }
-  show();
-  if (isMinimized()) showNormal();
-  raise();
-  activateWindow();
+  ShowRestored();
   viewer_->setFocus();
 }
 

@@ -19,14 +19,6 @@
 
 namespace lumena {
 
-namespace {
-
-void PlaceAt(QWidget& control, const ControlPlace& place) {
-  control.setGeometry(place.left, place.top, place.width, place.height);
-}
-
-}  // namespace
-
 TFormLayerSave::TFormLayerSave(LayerSaveServices services, const TGraphicButton& mainExit, const RegionCut* region)
     : TSkinnedForm(ToQString(kLayerSaveWindowLayout.name)),
       services_(std::move(services)),
@@ -37,9 +29,9 @@ TFormLayerSave::TFormLayerSave(LayerSaveServices services, const TGraphicButton&
   TPictureControl* buttons = ImageButtons();
   BuildLayoutControls(this, kLayerSaveWindowLayout, [buttons](std::string_view) { return buttons; });
   typeList_->setObjectName("ComboBoxTemplateType");
-  PlaceAt(*typeList_, kTemplateTypeBox);
+  PlaceControl(*typeList_, kTemplateTypeBox);
   nameEdit_->setObjectName("EditTemplateName");
-  PlaceAt(*nameEdit_, kTemplateNameBox);
+  PlaceControl(*nameEdit_, kTemplateNameBox);
   ChildByName<TGraphicButton>(*this, "ButtonOK")->OnClick = [this] { ButtonOKClick(); };
   ChildByName<TGraphicButton>(*this, "ButtonCancel")->OnClick = [this] { close(); };
   CopyExitButton(mainExit);

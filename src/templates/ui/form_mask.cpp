@@ -23,16 +23,12 @@ namespace {
 constexpr int kHandPointCursor = 110;
 constexpr int kSide = kModelPreviewSide;
 
-void PlaceAt(QWidget& control, const ControlPlace& place) {
-  control.setGeometry(place.left, place.top, place.width, place.height);
-}
-
 QScrollArea* PreviewBox(QWidget* form, const char* name, const ControlPlace& place) {
   auto* box = new QScrollArea(form);
   box->setObjectName(name);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->setFrameShape(QFrame::NoFrame);
-  PlaceAt(*box, place);
+  PlaceControl(*box, place);
   return box;
 }
 
@@ -65,7 +61,7 @@ TFormMask::TFormMask(MaskWindowServices services, const TGraphicButton& mainMini
   TPictureControl* buttons = ImageButtons();
   BuildLayoutControls(this, kMaskWindowLayout, [buttons](std::string_view) { return buttons; });
   types_->setObjectName("ComboBox");
-  PlaceAt(*types_, kModelTypeBox);
+  PlaceControl(*types_, kModelTypeBox);
   connect(types_, &QComboBox::currentIndexChanged, this, [this](int index) { ChooseModelType(index); });
   CopyCaptionButtons(mainMinimize, mainExit);
   if (QWidget* main = MainForm()) move(main->mapToGlobal(QPoint(560, 48)));

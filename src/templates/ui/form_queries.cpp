@@ -75,10 +75,10 @@ TFormQueries::TFormQueries(QueriesWindowServices services, const TGraphicButton&
   TPictureControl* buttons = ImageButtons();
   BuildLayoutControls(this, kQueriesWindowLayout, [buttons](std::string_view) { return buttons; });
   list_->setObjectName("ComboBox");
-  list_->setGeometry(kQueriesListBox.left, kQueriesListBox.top, kQueriesListBox.width, kQueriesListBox.height);
+  PlaceControl(*list_, kQueriesListBox);
   connect(list_, &QComboBox::activated, this, [this](int index) { ChooseEntry(index); });
   viewer_->setObjectName("HTMLViewer");
-  viewer_->setGeometry(kQueriesPageBox.left, kQueriesPageBox.top, kQueriesPageBox.width, kQueriesPageBox.height);
+  PlaceControl(*viewer_, kQueriesPageBox);
   viewer_->OnControlClicked = [this](size_t) { ControlClicked(); };
   Button("ButtonFilterMode").OnClick = [this] { SetMode(Mode::Filter); };
   Button("ButtonQuizMode").OnClick = [this] { SetMode(Mode::Quiz); };

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollArea>
-#include <cerrno>
 #include <numeric>
 
 #include "interface/interface_context.h"
@@ -28,20 +27,11 @@ namespace {
 
 const QColor kPrintFrame(128, 128, 128);
 
-void PlaceAt(QWidget& control, const ControlPlace& place) {
-  control.setGeometry(place.left, place.top, place.width, place.height);
-}
-
 ShopGridHeaders Headers() {
   return {ToQString(GetTermin("FormShopListHeaderTemplates", "Look")),
           ToQString(GetTermin("FormShopListHeaderShops", "Shops")),
           ToQString(GetTermin("FormShopListHeaderInetURLs", "Internet")),
           ToQString(GetTermin("FormShopListHeaderZipPostal", "Postal code"))};
-}
-
-[[noreturn]] void ThrowPrintError(const QPrinter& printer) {
-  const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-  ThrowFileError("Cannot print to", target.toStdString(), EIO);
 }
 
 }  // namespace
@@ -57,11 +47,11 @@ TFormShopList::TFormShopList(ShopListServices services, std::vector<ShopGridRow>
   auto* box = new QScrollArea(this);
   box->setObjectName("ScrollBoxShops");
   box->setWidget(grid_);
-  PlaceAt(*box, kShopGridBox);
+  PlaceControl(*box, kShopGridBox);
   grid_->setObjectName("GridShops");
   grid_->OnOpenAddress = [this](const std::string& address) { OpenAddress(address); };
   zipEdit_->setObjectName("ZipEdit");
-  PlaceAt(*zipEdit_, kZipEditBox);
+  PlaceControl(*zipEdit_, kZipEditBox);
   connect(zipEdit_, &QLineEdit::textChanged, grid_, &TShopListGrid::SetTyped);
   ChildByName<TGraphicButton>(*this, "ButtonPrint")->OnClick = [this] { ButtonPrintClick(); };
   CopyExitButton(main.exit);

@@ -92,12 +92,8 @@ void TFormTemplates::OpenOnType(int32_t type, int columns, int rows, const std::
     if (services_.base.TemplateBaseChanged) services_.load(false);
     RefillTemplates(true);
     DrawPreviews(0);
-  } else {
-    show();
   }
-  if (isMinimized()) showNormal();
-  raise();
-  activateWindow();
+  ShowRestored();
 }
 
 void TFormTemplates::ShowGroupSwitches() {
