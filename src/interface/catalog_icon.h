@@ -22,4 +22,18 @@ inline constexpr ControlLayout kCatalogInfoEtalon{.name = "ImageCatalogInfoEtalo
                                                   .pictureDefault = kCatalogIconPicture.file,
                                                   .hintKey = "FormTemplatesImageCatalogInfoHint"};
 
+// The video icon: the same kind of pattern, marking a template with a clip.
+inline constexpr PictureSheet kVideoIconPicture{"VideoInfoIcon", "VidInfo.psd"};
+// The "HANDVIDEO" cursor.
+inline constexpr int kVideoIconCursor = 117;
+inline constexpr ControlLayout kVideoInfoEtalon{.name = "ImageVideoInfoEtalon",
+                                                .kind = ControlKind::Picture,
+                                                .left = 0,
+                                                .top = 0,
+                                                .width = kCatalogIconSide,
+                                                .height = kCatalogIconSide,
+                                                .pictureKey = kVideoIconPicture.key,
+                                                .pictureDefault = kVideoIconPicture.file,
+                                                .hintKey = "FormTemplatesImageVideoInfoHint"};
+
 }  // namespace lumena

@@ -138,6 +138,22 @@ enum class ButtonIcon {
   QueryFilterMode,
   QuizMode,
   QuizResult,
+  // The help window's tips toggle and its page about the program.
+  Tips,
+  About,
+  // The setup window's play list, switches and saving (its tips switch
+  // shows the help window's bulb).
+  AddMusicFile,
+  PlayMusic,
+  SoundEffects,
+  SaveSettings,
+  // The video clip windows: the player's buttons and the full-screen view.
+  ClipPlay,
+  ClipStop,
+  ClipPause,
+  ClipBack,
+  ClipStep,
+  ClipMaximize,
 };
 
 struct CellGrid {

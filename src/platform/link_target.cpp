@@ -61,6 +61,11 @@ LinkTarget ClassifyLink(std::string_view link) {
   return LinkTarget::Viewer;
 }
 
+std::string_view ClipFileName(std::string_view link) {
+  const size_t slash = link.find_last_of("/\\");
+  return slash == std::string_view::npos ? link : link.substr(slash + 1);
+}
+
 std::optional<fs::path> ResolveViewerFile(std::string_view target, const fs::path& baseFolder,
                                           const DataRoots& dataRoots) {
   if (target.empty() || HasParentStep(target)) return std::nullopt;

@@ -20,6 +20,9 @@ enum class LinkTarget {
 // (any case, blanks around ignored); Clip for one holding ".mpg" or ".avi".
 LinkTarget ClassifyLink(std::string_view link);
 
+// The file a clip link names: its last name, whichever separator it uses.
+std::string_view ClipFileName(std::string_view link);
+
 // The local file a viewer may load for `target`: a path relative to its base
 // folder or a data root, or an absolute one below them. Only regular files
 // up to the data-file cap that stay inside their folder once links are

@@ -60,6 +60,7 @@ inline constexpr ControlLayout kTemplatesWindowControls[] = {
     NailSwitch("ButtonNail4", ButtonIcon::Nail4, 3),
     NailSwitch("ButtonNail5", ButtonIcon::Nail5, 4),
     kCatalogInfoEtalon,
+    kVideoInfoEtalon,
 };
 
 inline constexpr WindowLayout kTemplatesWindowLayout{"FormTemplates",  "FormTmpl.psd",    kTemplatesWidth,

@@ -14,12 +14,16 @@
 #include "interface/message_window_layout.h"
 #include "interface_art.h"
 #include "media/camera_window_layout.h"
+#include "media/help_window_layout.h"
+#include "media/tips_window_layout.h"
+#include "media/video_window_layout.h"
 #include "platform/atomic_file.h"
 #include "portrait/adjust_window_layout.h"
 #include "portrait/bald_head_window_layout.h"
 #include "portrait/calibration_window_layout.h"
 #include "portrait/preview_window_layout.h"
 #include "shell/main_window_layout.h"
+#include "shell/setup_window_layout.h"
 #include "templates/catalog_window_layout.h"
 #include "templates/layer_save_window_layout.h"
 #include "templates/queries_window_layout.h"
@@ -34,12 +38,13 @@ namespace lumena::tools {
 
 namespace {
 
-constexpr std::array kLayouts = {&kMainWindowLayout,        &kMessageWindowLayout,   &kAdjustWindowLayout,
-                                 &kPreviewWindowLayout,     &kTemplatesWindowLayout, &kLoadSaveWindowLayout,
-                                 &kCameraWindowLayout,      &kRegionsWindowLayout,   &kRegionEditWindowLayout,
-                                 &kLayersWindowLayout,      &kBaldHeadWindowLayout,  &kLayerSaveWindowLayout,
-                                 &kCalibrationWindowLayout, &kMaskWindowLayout,      &kQueriesWindowLayout,
-                                 &kShopListWindowLayout,    &kCatalogWindowLayout};
+constexpr std::array kLayouts = {
+    &kMainWindowLayout,        &kMessageWindowLayout,  &kAdjustWindowLayout,   &kPreviewWindowLayout,
+    &kTemplatesWindowLayout,   &kLoadSaveWindowLayout, &kCameraWindowLayout,   &kRegionsWindowLayout,
+    &kRegionEditWindowLayout,  &kLayersWindowLayout,   &kBaldHeadWindowLayout, &kLayerSaveWindowLayout,
+    &kCalibrationWindowLayout, &kMaskWindowLayout,     &kQueriesWindowLayout,  &kShopListWindowLayout,
+    &kCatalogWindowLayout,     &kHelpWindowLayout,     &kTipsWindowLayout,     &kSetupWindowLayout,
+    &kVideoClipWindowLayout,   &kVideoWindowLayout};
 
 // The strip shows the template types' buttons in the types' order.
 constexpr bool StripFollowsTheTypes() {
@@ -63,8 +68,12 @@ std::vector<PictureSheet> AllSheets() {
   sheets.push_back(kBaldHeadSheet);
   sheets.push_back(kQueriesSheet);
   sheets.push_back(kCatalogSheet);
+  // The tips window's back button is drawn in the help window's picture.
+  sheets.push_back(kHelpSheet);
   // The setup window's picture; the calibration window's cells come first.
   sheets.push_back(kSetupSheet);
+  // Both clip windows draw from one picture.
+  sheets.push_back(kVideoSheet);
   return sheets;
 }
 
@@ -162,7 +171,8 @@ std::string InterfaceDescription(const Resolution& r) {
       "DesktopTableWidth = 890; DesktopTableHeight = 984;\r\n" +
       DeskPlace(r);
   for (const PictureSheet& b : AllSheets()) text += std::string(b.key) + " = '" + std::string(b.file) + "';\r\n";
-  text += std::string(kCatalogIconPicture.key) + " = '" + std::string(kCatalogIconPicture.file) + "';\r\n";
+  for (const PictureSheet& icon : {kCatalogIconPicture, kVideoIconPicture})
+    text += std::string(icon.key) + " = '" + std::string(icon.file) + "';\r\n";
   for (const ControlLayout& c : kMainWindowLayout.controls)
     if (c.kind == ControlKind::Panel || c.kind == ControlKind::Picture)
       text += std::string(c.pictureKey) + " = '" + std::string(c.pictureDefault) + "';\r\n";
@@ -191,6 +201,7 @@ void WriteDefaultInterface(const fs::path& programFolder) {
     for (const PictureSheet& b : AllSheets())
       Save(DrawButtonPicture(b.key, kLayouts, shownSize), folder / std::string(b.file));
     Save(DrawCatalogInfoIcon(kCatalogIconSide), folder / std::string(kCatalogIconPicture.file));
+    Save(DrawVideoInfoIcon(kCatalogIconSide), folder / std::string(kVideoIconPicture.file));
     for (const ControlLayout& c : kMainWindowLayout.controls)
       if (c.kind == ControlKind::Panel || c.kind == ControlKind::Picture)
         Save(DrawWholePicture(kMainWindowLayout, c), folder / std::string(c.pictureDefault));

@@ -46,5 +46,13 @@ void DrawCatalogWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
 QImage DrawCatalogInfoIcon(int side);
 // The queries window's buttons: its two modes and the quiz's result.
 void DrawQueriesWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
+// The clip windows' buttons: play, stop, pause, a frame back and on, full screen.
+void DrawVideoWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
+// The video icon of a template with a clip, `side` pixels square.
+QImage DrawVideoInfoIcon(int side);
+// The help window's buttons: the tips toggle and the page about the program.
+void DrawHelpWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
+// The setup window's buttons: adding and playing music, the hint sounds, saving.
+void DrawSetupWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
 
 }  // namespace lumena::tools

@@ -1,6 +1,7 @@
 // Writes the default program folder: settings, texts, folders, cursors, the
 // intro picture, the interface, the collection with its ready looks,
-// questions, catalog and shops, and the sample portrait.
+// questions, catalog and shops, the sounds, music and clip, and the sample
+// portrait.
 #include <QGuiApplication>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,9 @@
 #include "collection/ready_models.h"
 #include "cursor_art.h"
 #include "default_catalog.h"
+#include "default_help.h"
 #include "default_interface.h"
+#include "default_media.h"
 #include "default_queries.h"
 #include "default_shops.h"
 #include "palettes.h"
@@ -68,12 +71,17 @@ int main(int argc, char** argv) {
     WriteFileAtomically(out / "PalData.txt", tools::DefaultPalettesText());
     WriteCursors(out / "Cursors");
     tools::WriteDefaultInterface(out);
+    tools::WriteDefaultHelp(out);
     tools::WriteDefaultCollection(out);
     const fs::path sample = argc > 2 ? fs::path(argv[2]) : fs::path();
-    const std::vector<tools::WrittenLook> looks = tools::WriteDefaultModels(out, tools::LookPortrait(sample));
+    const Picture portrait = tools::LookPortrait(sample);
+    const std::vector<tools::WrittenLook> looks = tools::WriteDefaultModels(out, portrait);
     tools::WriteDefaultQueries(out / "Queries");
     tools::WriteDefaultCatalog(out, looks);
     tools::WriteDefaultShops(out);
+    tools::WriteDefaultSounds(out);
+    tools::WriteDefaultMusic(out);
+    tools::WriteHowToLayClip(out, portrait, looks);
     if (!tools::DrawSplash().save(QString::fromStdString((out / "Logo.jpg").string()), "JPEG", 92))
       throw std::runtime_error("cannot write the intro picture");
     CopySample(sample, out);

@@ -1,5 +1,7 @@
 #include "settings_text.h"
 
+#include "default_help.h"
+#include "default_media.h"
 #include "default_ready_looks.h"
 #include "default_template_types.h"
 #include "templates/ready_solutions.h"
@@ -57,8 +59,8 @@ std::string DefaultSettingsText() {
              "TipsDirName=Tips\r\n"
              "CatalogDirName=Catalog\r\n"
              "\r\n"
+             "; Interfaces installed beside the default one: Interface<n>=folder;caption;selected;\r\n"
              "[INTERFACES]\r\n"
-             "Interface1=DEFAULT;Lumena;1;\r\n"
              "\r\n"
              "[CALIBRATION COLOR]\r\n"
              "Red=252\r\n"
@@ -77,7 +79,8 @@ std::string DefaultSettingsText() {
              "ShowTips=NO\r\n"
              "\r\n"
              "[MUSIC]\r\n"
-             "PlayMusic=NO\r\n"
+             "PlayMusic=NO\r\n" +
+             MusicSettingsLines() +
              "\r\n"
              "[SOUND]\r\n"
              "PlaySound=NO\r\n"
@@ -92,7 +95,7 @@ std::string DefaultSettingsText() {
              "MoreGamesURL=\r\n"
              "TellaFriendURL=\r\n"
              "\r\n") +
-         FilesSection() + TemplateTypesSection() + ModelTypesSection();
+         FilesSection() + TemplateTypesSection() + ModelTypesSection() + HelpSettingsSections();
 }
 
 }  // namespace lumena::tools

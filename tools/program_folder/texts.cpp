@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "default_media.h"
+
 namespace lumena::tools {
 
 namespace {
@@ -93,6 +95,21 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"FormTemplatesButtonPreviewScrollDownHint", "Next row (Ctrl: next page)"},
     {"FormTemplatesImageVideoInfoHint", "View 3D model"},
     {"FormTemplatesImageCatalogInfoHint", "Show catalog info"},
+    // The clip windows.
+    {"FormVideoClipCaption", "Clip"},
+    {"ButtonMaximizeHint", "Full screen: a click or a key comes back"},
+    {"FormVideoClipPlayButtonHint", "Play"},
+    {"FormVideoClipPauseButtonHint", "Pause"},
+    {"FormVideoClipStopButtonHint", "Stop"},
+    {"FormVideoClipBackButtonHint", "One frame back"},
+    {"FormVideoClipStepButtonHint", "One frame on"},
+    {"FormVideoCaption", "Clips"},
+    {"FormVideoPlayButtonHint", "Play"},
+    {"FormVideoPauseButtonHint", "Pause"},
+    {"FormVideoStopButtonHint", "Stop"},
+    {"FormVideoBackButtonHint", "One frame back"},
+    {"FormVideoStepButtonHint", "One frame on"},
+    {"MessageClipCannotPlay", "This clip cannot be played."},
     // The catalog window.
     {"FormCatalogCaption", "Catalog"},
     {"FormCatalogButtonContentsHint", "Contents of the catalog"},
@@ -250,9 +267,44 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"FormShopListLabelZipCaption", "Your postal code"},
     {"FormShopListButtonPrintHint", "Print the list"},
     {"MessageShopListEmpty", "No shop we know sells the looks or colours of this work."},
+    // The setup window.
+    {"FormSetupCaption", "Settings"},
+    {"FormSetupDefaultInterfaceName", "Default interface"},
+    {"FormSetupLabelCalibrationColorCaption", "Reference colour of the calibration"},
+    {"FormSetupLabelPlayListCaption", "Background music"},
+    {"FormSetupLabelLeftRightMarginsCaption", "Side margins, mm"},
+    {"FormSetupLabelTopBottomMarginsCaption", "Top and bottom, mm"},
+    {"FormSetupLabelMailServerCaption", "Mail server"},
+    {"FormSetupLabelMailPortCaption", "Port"},
+    {"FormSetupButtonCurrentCalibrationColorHint", "Choose the reference colour"},
+    {"FormSetupButtonDefaultCalibrationColorHint", "Back to the usual skin tone"},
+    {"FormSetupButtonPlayMusicHint", "Play the background music"},
+    {"FormSetupButtonSoundEffectsHint", "Sounds with the hints"},
+    {"FormSetupButtonShowTipsHint", "Show tips"},
+    {"FormSetupButtonAddMusicFileHint", "Add music to the play list"},
+    {"FormSetupButtonOKHint", "Close without saving"},
+    {"FormSetupButtonSaveSettingsHint", "Save the settings"},
+    {"MessageInterfaceReplacement", "The new interface shows the next time Lumena starts."},
+    {"MessageUnableSaveSettings", "Unable to save the settings"},
+    {"MessageMusicFileNameHasSemicolon", "The play list cannot keep a file whose name holds a semicolon"},
+    // The help and tips windows.
+    {"FormHelpCaption", "Help"},
+    {"FormHelpButtonContentsHint", "Contents of the help"},
+    {"FormHelpButtonStepBackHint", "Back to the page before"},
+    {"FormHelpButtonPrintHint", "Print the page"},
+    {"FormHelpButtonTipsHint", "Show tips"},
+    {"FormHelpButtonAboutHint", "About Lumena"},
+    {"FormTipsCaption", "Tip"},
+    {"FormTipsButtonBackHint", "Back"},
 };
 
 }  // namespace
+
+std::string_view DefaultText(std::string_view key) {
+  for (const auto& [k, value] : kTexts)
+    if (k == key) return value;
+  return {};
+}
 
 std::string DefaultTexts() {
   std::string text = "# Interface texts of Lumena: Key=Text; a backslash breaks the line.\r\n";
@@ -260,6 +312,7 @@ std::string DefaultTexts() {
     text += key;
     text += '=';
     text += value;
+    if (const auto sound = HintSoundOf(key)) (text += '@') += *sound;
     text += ";\r\n";
   }
   return text;

@@ -332,6 +332,9 @@ void DrawWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k) {
   DrawCalibrationWindowIcon(p, icon, c, k);
   DrawCatalogWindowIcon(p, icon, c, k);
   DrawQueriesWindowIcon(p, icon, c, k);
+  DrawVideoWindowIcon(p, icon, c, k);
+  DrawHelpWindowIcon(p, icon, c, k);
+  DrawSetupWindowIcon(p, icon, c, k);
 }
 
 }  // namespace lumena::tools

@@ -18,20 +18,20 @@ void ShowError(const std::string& message) { ShowErrorBox(message); }
 
 }  // namespace
 
-TPictureControl* CatalogIconPattern(const QWidget& window) {
-  return ChildByName<TPictureControl>(window, kCatalogInfoEtalon.name);
+TPictureControl* CatalogIconPattern(const QWidget& window, const ControlLayout& etalon) {
+  return ChildByName<TPictureControl>(window, etalon.name);
 }
 
-void LoadCatalogIcon(const QWidget& window) {
-  TPictureControl* pattern = CatalogIconPattern(window);
+void LoadCatalogIcon(const QWidget& window, const ControlLayout& etalon) {
+  TPictureControl* pattern = CatalogIconPattern(window, etalon);
   if (!pattern) return;
   Picture picture;
-  LoadSkinPicture(picture, kCatalogInfoEtalon.pictureKey, kCatalogInfoEtalon.pictureDefault, true, ShowError);
+  LoadSkinPicture(picture, etalon.pictureKey, etalon.pictureDefault, true, ShowError);
   pattern->SetPicture(std::move(picture));
 }
 
-void FreeCatalogIcon(const QWidget& window) {
-  if (TPictureControl* pattern = CatalogIconPattern(window)) pattern->ClearPicture();
+void FreeCatalogIcon(const QWidget& window, const ControlLayout& etalon) {
+  if (TPictureControl* pattern = CatalogIconPattern(window, etalon)) pattern->ClearPicture();
 }
 
 TCatalogInfoImage::TCatalogInfoImage(QWidget* parent, const TPictureControl& pattern)
@@ -55,12 +55,22 @@ void TCatalogInfoImage::mouseReleaseEvent(QMouseEvent* event) {
 
 TCatalogInfoImage* AddCatalogIcon(const QWidget& window, QWidget* parent, QPoint corner, std::function<void()> open,
                                   const std::function<QCursor(int number)>& cursors) {
-  const TPictureControl* pattern = CatalogIconPattern(window);
+  return AddInfoIcon(window, kCatalogInfoEtalon, kCatalogIconCursor, parent, corner, std::move(open), cursors);
+}
+
+TCatalogInfoImage* AddInfoIcon(const QWidget& window, const ControlLayout& etalon, int cursor, QWidget* parent,
+                               QPoint corner, std::function<void()> open,
+                               const std::function<QCursor(int number)>& cursors) {
+  const TPictureControl* pattern = CatalogIconPattern(window, etalon);
   if (!pattern) return nullptr;
   auto* icon = new TCatalogInfoImage(parent, *pattern);
-  icon->setObjectName("CatalogInfoImage");
+  // "ImageCatalogInfoEtalon" makes "CatalogInfoImage".
+  std::string_view name = etalon.name;
+  if (name.starts_with("Image")) name.remove_prefix(5);
+  if (name.ends_with("Etalon")) name.remove_suffix(6);
+  icon->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + "Image");
   icon->move(corner - QPoint(icon->width(), icon->height()));
-  if (cursors) icon->setCursor(cursors(kCatalogIconCursor));
+  if (cursors) icon->setCursor(cursors(cursor));
   icon->onClick = std::move(open);
   icon->show();
   icon->raise();

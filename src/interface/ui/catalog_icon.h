@@ -6,16 +6,18 @@
 #include <QWidget>
 #include <functional>
 
+#include "interface/catalog_icon.h"
+
 namespace lumena {
 
 class TPictureControl;
 
-// The window's pattern ("ImageCatalogInfoEtalon"); nothing when its layout
-// has none.
-TPictureControl* CatalogIconPattern(const QWidget& window);
+// The window's pattern ("ImageCatalogInfoEtalon", or another icon's);
+// nothing when its layout has none.
+TPictureControl* CatalogIconPattern(const QWidget& window, const ControlLayout& etalon = kCatalogInfoEtalon);
 // The pattern's picture from the interface, and its freeing.
-void LoadCatalogIcon(const QWidget& window);
-void FreeCatalogIcon(const QWidget& window);
+void LoadCatalogIcon(const QWidget& window, const ControlLayout& etalon = kCatalogInfoEtalon);
+void FreeCatalogIcon(const QWidget& window, const ControlLayout& etalon = kCatalogInfoEtalon);
 
 // A copy of the pattern: its size, picture and hint. A click on it is its
 // own: what lies under it never hears of it.
@@ -42,6 +44,10 @@ class TCatalogInfoImage : public QWidget {
 // calls `open`. Nothing when the window has no pattern.
 TCatalogInfoImage* AddCatalogIcon(const QWidget& window, QWidget* parent, QPoint corner, std::function<void()> open,
                                   const std::function<QCursor(int number)>& cursors);
+// The same for another icon's pattern and cursor.
+TCatalogInfoImage* AddInfoIcon(const QWidget& window, const ControlLayout& etalon, int cursor, QWidget* parent,
+                               QPoint corner, std::function<void()> open,
+                               const std::function<QCursor(int number)>& cursors);
 // Frees the icons laid on `parent`.
 void RemoveCatalogIcons(QWidget& parent);
 

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 #include "images/rounding.h"
 #include "images/ui/qt_picture.h"
@@ -55,10 +56,10 @@ TSoundHint::TSoundHint(QObject* parent)
   connect(hideTimer_, &QTimer::timeout, this, &TSoundHint::HideHint);
   connect(showTimer_, &QTimer::timeout, this, &TSoundHint::ShowPendingHint);
   // The music comes back when a hint sound has ended or cannot play; a sound
-  // stopped for the next hint's sound leaves it off.
+  // stopped for the next hint's sound leaves it paused until that one ends.
   connect(MyPlayer_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
     const bool over = status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia;
-    if (over && SoundAfter && BgPlayer) BgPlayer->play();
+    if (over && std::exchange(musicPaused_, false) && SoundAfter && BgPlayer) BgPlayer->play();
   });
   qApp->installEventFilter(this);
 }
@@ -88,10 +89,13 @@ void TSoundHint::ShowHint(const QString& hint, QPoint at) {
 
 void TSoundHint::PlaySound(const QString& file) {
   // A sound that fails must never keep the hint from showing.
-  if (MyPlayer_->playbackState() == QMediaPlayer::PlayingState)
+  // The music pauses for the sound and comes back where it was.
+  if (MyPlayer_->playbackState() == QMediaPlayer::PlayingState) {
     MyPlayer_->stop();
-  else if (BgPlayer)
-    BgPlayer->stop();
+  } else if (BgPlayer && BgPlayer->playbackState() == QMediaPlayer::PlayingState) {
+    BgPlayer->pause();
+    musicPaused_ = true;
+  }
   MyPlayer_->setSource(QUrl::fromLocalFile(file));
   MyPlayer_->play();
 }

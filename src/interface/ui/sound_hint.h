@@ -73,6 +73,7 @@ class TSoundHint : public QObject, public InterfaceParamTarget {
   QPointer<QWidget> pending_;
   // Since a shown hint went away: the next comes after ShortPause for a while.
   QElapsedTimer sinceHidden_;
+  bool musicPaused_ = false;  // by the sound playing
 };
 
 class TSoundHintWindow : public QWidget {

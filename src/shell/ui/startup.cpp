@@ -17,7 +17,11 @@
 #include "interface/ui/graphic_button.h"
 #include "interface/ui/sound_hint.h"
 #include "interface/ui/window_services.h"
+#include "media/help_topics.h"
 #include "media/ui/form_camera.h"
+#include "media/ui/form_help.h"
+#include "media/ui/form_tips.h"
+#include "media/ui/music_player.h"
 #include "media/ui/qt_video_capture.h"
 #include "platform/file_error.h"
 #include "platform/program_folder.h"
@@ -39,6 +43,7 @@
 #include "shell/ui/cursors.h"
 #include "shell/ui/form_main.h"
 #include "shell/ui/form_screen.h"
+#include "shell/ui/form_setup.h"
 #include "shell/ui/intro_player.h"
 #include "shell/ui/message_questions.h"
 #include "shell/ui/window_wiring.h"
@@ -227,7 +232,10 @@ class WindowExitHost : public ExitHost {
     return MessageWindow() ? ShowMessageWindow(key, MessageButtons::Question, MessageText::Key)
                            : AskQuestionBox(GetTermin(key, ""));
   }
-  void ShowTip(std::string_view) override {}
+  void ShowTip(std::string_view topic) override {
+    if (showTip) showTip(topic);
+  }
+  std::function<void(std::string_view)> showTip;
   void ProcessPendingEvents() override { QApplication::processEvents(); }
   void OpenAddress(std::string_view address) override { OpenWithDefaultProgram(address); }
 
@@ -382,6 +390,7 @@ int RunLumena(const StartupOptions& options) {
   TFormMessage messageWindow(*mainWindow.ButtonExit, mainWindow.ImageMainFormButtons);
   SetMessageWindow(&messageWindow);
   PrepareSoundHint(run, mainWindow);
+  const std::unique_ptr<TMusicPlayer> music = StartMusic(run, mainWindow);
   MessageWindowQuestions questions;
   EditingSession session(*run.desk, questions);
   TFormMontage montage(&mainWindow, session, DeskCursorShape);
@@ -430,10 +439,29 @@ int RunLumena(const StartupOptions& options) {
       {ReadCatalogIndex(run), MapStoredPath(run.programFolder, run.startup.folders.catalog), run.dataRoots, TellText},
       *ChildByName<TGraphicButton>(mainWindow, "ButtonCatalog"), *mainWindow.ButtonMinimize, *mainWindow.ButtonExit);
   WireCatalog(mainWindow, catalog, templates, readySolutions, layers, montage);
+  const NamedFolders& folders = run.startup.folders;
+  TFormTips tips({*run.settings, MapStoredPath(run.programFolder, folders.tips), run.dataRoots}, run.startup.showTips,
+                 *mainWindow.ButtonMinimize, *mainWindow.ButtonExit);
+  TFormHelp help({*run.settings, MapStoredPath(run.programFolder, folders.help),
+                  MapStoredPath(run.programFolder, folders.catalog), run.dataRoots, TellText},
+                 tips, *ChildByName<TGraphicButton>(mainWindow, "ButtonHelp"), *mainWindow.ButtonMinimize,
+                 *mainWindow.ButtonExit);
+  WireHelp(mainWindow, help, tips);
+  exitHost.showTip = [&tips](std::string_view topic) { tips.ShowTip(topic, true, false); };
   WireShopList(run, mainWindow);
   WireQueries(mainWindow, queries, templates);
+  WireVideo(mainWindow, templates);
+  TFormSetup setup({run, *music, &tips, *mainWindow.SoundHint, TellByKey, TellText}, *mainWindow.ButtonExit,
+                   *ChildByName<TGraphicButton>(mainWindow, "ButtonSetup"));
+  WireSetup(mainWindow, setup);
   OpenCommandLineFile(run, mainWindow, adjust, options, busy);
+  tips.ShowTip(kWelcomeTipTopic, false, true);
   const int code = QApplication::exec();
+  // Help and tips go before the windows that could still ask for them.
+  Services().showHelp = nullptr;
+  Services().offerTip = nullptr;
+  Services().playClip = nullptr;
+  exitHost.showTip = nullptr;
   // The windows hear nothing more of a desk that goes.
   run.deskObserver.DetachWindows();
   run.desk.reset();

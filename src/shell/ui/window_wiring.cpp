@@ -1,12 +1,21 @@
 #include "shell/ui/window_wiring.h"
 
+#include <QGuiApplication>
+#include <QMediaPlayer>
+
 #include "editing/ui/form_layer_regions.h"
 #include "editing/ui/form_layers.h"
 #include "editing/ui/form_montage.h"
 #include "interface/ui/form_message.h"
 #include "interface/ui/graphic_button.h"
 #include "interface/ui/picture_control.h"
+#include "interface/ui/sound_hint.h"
 #include "interface/ui/window_services.h"
+#include "media/ui/form_help.h"
+#include "media/ui/form_tips.h"
+#include "media/ui/form_video.h"
+#include "media/ui/form_video_clip.h"
+#include "media/ui/music_player.h"
 #include "platform/shell_open.h"
 #include "platform/ui/child_by_name.h"
 #include "portrait/portrait_preview.h"
@@ -14,14 +23,18 @@
 #include "portrait/ui/form_color_calibration.h"
 #include "portrait/ui/form_preview.h"
 #include "shell/run_context.h"
+#include "shell/setup_settings.h"
 #include "shell/ui/cursors.h"
 #include "shell/ui/form_main.h"
+#include "shell/ui/form_setup.h"
 #include "templates/ui/form_catalog.h"
 #include "templates/ui/form_layer_save.h"
 #include "templates/ui/form_mask.h"
 #include "templates/ui/form_queries.h"
 #include "templates/ui/form_shop_list.h"
 #include "templates/ui/form_templates.h"
+
+namespace fs = std::filesystem;
 
 namespace lumena {
 
@@ -113,6 +126,44 @@ void WireCatalog(TFormMain& main, TFormCatalog& catalog, TFormTemplates& templat
   layers.layerCatalog = layerCatalog;
   montage.layerCatalog = layerCatalog;
   MainButton(main, "ButtonCatalog").OnClick = [&catalog] { catalog.ToggleContents(); };
+}
+
+void WireHelp(TFormMain& main, TFormHelp& help, TFormTips& tips) {
+  Services().showHelp = [&help](std::string_view name) { help.ShowHelp(name, false); };
+  Services().offerTip = [&tips](std::string_view name) { tips.ShowTip(name, false, true); };
+  tips.OnHelpLink = [&help](const std::string& link) { help.ShowHelp(link, true); };
+  MainButton(main, "ButtonHelp").OnClick = [&help] { help.ToggleContents(); };
+}
+
+void WireSetup(TFormMain& main, TFormSetup& setup) {
+  MainButton(main, "ButtonSetup").OnClick = [&setup] { setup.RunModal(); };
+}
+
+std::unique_ptr<TMusicPlayer> StartMusic(const RunContext& run, TFormMain& main) {
+  const std::vector<fs::path>& roots = run.dataRoots.Roots();
+  const fs::path musicFolder =
+      SetupMusicFolder(run.programFolder, roots.size() > 1 ? roots[1] : fs::path(), run.startup.folders.music);
+  auto music =
+      std::make_unique<TMusicPlayer>(MusicPlayList(ReadMusicList(*run.settings, musicFolder)), run.startup.playMusic);
+  TSoundHint& hint = *main.SoundHint;
+  hint.BgPlayer = music->Player();
+  QObject::connect(music.get(), &QObject::destroyed, &hint, [&hint] { hint.BgPlayer = nullptr; });
+  QObject::connect(music.get(), &TMusicPlayer::MusicOnChanged, &hint, [&hint](bool on) { hint.SoundAfter = on; });
+  QObject::connect(music.get(), &TMusicPlayer::PlayerReplaced, &hint,
+                   [&hint](QMediaPlayer* player) { hint.BgPlayer = player; });
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, music.get(),
+                   [player = music.get()](Qt::ApplicationState state) {
+                     player->SetApplicationActive(state == Qt::ApplicationActive);
+                   });
+  music->StartAtLaunch();
+  hint.SoundAfter = music->MusicOn();
+  return music;
+}
+
+void WireVideo(TFormMain& main, TFormTemplates& templates) {
+  const TGraphicButton& exit = *main.ButtonExit;
+  Services().playClip = [&exit](const fs::path& file) { TFormVideoClip(exit).Play(file); };
+  templates.onVideo = [&exit](const fs::path& file) { TFormVideo(exit).Play(file); };
 }
 
 }  // namespace lumena

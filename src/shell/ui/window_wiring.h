@@ -1,6 +1,7 @@
 #pragma once
 // How the run's windows reach the work and each other: the buttons they
 // answer and the desk notices they follow while they are open.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,13 +10,17 @@ namespace lumena {
 class EditingSession;
 class TFormLayerRegions;
 class TFormCatalog;
+class TFormHelp;
 class TFormLayers;
 class TFormMain;
 class TFormMask;
 class TFormMontage;
 class TFormPreview;
 class TFormQueries;
+class TFormSetup;
 class TFormTemplates;
+class TFormTips;
+class TMusicPlayer;
 struct RunContext;
 
 // A text of the table, or a finished text, told in the message window.
@@ -52,5 +57,22 @@ void WireShopList(RunContext& run, TFormMain& main);
 // the query filter with the templates window: either's filter button
 // applies the answers, and the templates shown follow them.
 void WireQueries(TFormMain& main, TFormQueries& queries, TFormTemplates& templates);
+
+// Every window's F1 opens its help page and its activation offers its tip;
+// the main window's help button opens the help at its contents or closes
+// it, a tip's "help://" link opens the page it names.
+void WireHelp(TFormMain& main, TFormHelp& help, TFormTips& tips);
+
+// The setup window, run modally by the main window's setup button.
+void WireSetup(TFormMain& main, TFormSetup& setup);
+
+// The background music of the settings' play list, playing from the start
+// when the settings say so; hint sounds pause it, and so does the program
+// being inactive.
+std::unique_ptr<TMusicPlayer> StartMusic(const RunContext& run, TFormMain& main);
+
+// Clips play in a clip window of their own; a template's video icon opens
+// the clips of its folder.
+void WireVideo(TFormMain& main, TFormTemplates& templates);
 
 }  // namespace lumena

@@ -10,6 +10,7 @@
 #include "interface/ui/layout_builder.h"
 #include "interface/ui/window_services.h"
 #include "platform/file_error.h"
+#include "platform/link_target.h"
 #include "platform/text.h"
 #include "platform/ui/child_by_name.h"
 #include "platform/ui/qt_text.h"
@@ -24,12 +25,6 @@ namespace {
 constexpr std::string_view kContentsPage = "Index";
 
 bool SamePage(const fs::path& a, const fs::path& b) { return Iequals(a.string(), b.string()); }
-
-// The last name of a link, whichever separator it uses.
-std::string_view LinkFileName(std::string_view link) {
-  const size_t slash = link.find_last_of("/\\");
-  return slash == std::string_view::npos ? link : link.substr(slash + 1);
-}
 
 }  // namespace
 
@@ -124,7 +119,7 @@ void TFormCatalog::FormKeyUp(QKeyEvent* event) {
 }
 
 void TFormCatalog::PlayClip(const std::string& link) const {
-  if (Services().playClip) Services().playClip(MapStoredPath(services_.catalogFolder, LinkFileName(link)));
+  if (Services().playClip) Services().playClip(MapStoredPath(services_.catalogFolder, ClipFileName(link)));
 }
 
 }  // namespace lumena

@@ -16,6 +16,7 @@
 #include "interface/ui/graphic_slider.h"
 #include "interface/ui/layout_builder.h"
 #include "interface/ui/picture_control.h"
+#include "platform/stored_path.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/child_by_name.h"
 #include "platform/ui/message_boxes.h"
@@ -107,6 +108,7 @@ void TFormTemplates::FormShow() {
   KeepOnScreen();
   LoadButtonsPicture(kTemplatesButtonsKey, kTemplatesButtonsDefault, true);
   LoadCatalogIcon(*this);
+  LoadCatalogIcon(*this, kVideoInfoEtalon);
   services_.load(true);
   group_ = GroupOfLetter(services_.base.GroupOf(type_));
   ShowGroupSwitches();
@@ -119,6 +121,7 @@ void TFormTemplates::FormClose() {
   grid_->ClearPicture();
   RemoveCatalogIcons(*this);
   FreeCatalogIcon(*this);
+  FreeCatalogIcon(*this, kVideoInfoEtalon);
   FreeButtonsPicture();
   FreeSkin();
   if (onClosed) onClosed();
@@ -156,6 +159,7 @@ void TFormTemplates::DrawPreviews(int first) {
       const TPartInfoRecord& entry = *shown_.shown[index];
       DrawCell(painter, entry, col, row);
       ShowCatalogIcon(entry, col, row);
+      ShowVideoIcon(entry, col, row);
       painter.setPen(kGridGrey);
       painter.drawText(col * shape_.cellWidth + 2, row * shape_.cellHeight + painter.fontMetrics().ascent(),
                        QString::number(index + 1));
@@ -198,6 +202,19 @@ void TFormTemplates::ShowCatalogIcon(const TPartInfoRecord& entry, int col, int 
   const QPoint corner(grid_->x() + (col + 1) * shape_.cellWidth - 2, grid_->y() + (row + 1) * shape_.cellHeight - 2);
   AddCatalogIcon(
       *this, this, corner, [this, page = *page] { catalog.open(page); }, services_.cursors);
+}
+
+// In the cell's top-right corner, when the template has a clip beside it.
+void TFormTemplates::ShowVideoIcon(const TPartInfoRecord& entry, int col, int row) {
+  if (!onVideo || entry.IsTitle()) return;
+  const std::optional<std::filesystem::path> clip =
+      services_.roots.Find(ReplaceStoredExtension(entry.FileName, ".avi"));
+  if (!clip) return;
+  const QPoint corner(grid_->x() + (col + 1) * shape_.cellWidth - 2, grid_->y() + row * shape_.cellHeight + 2);
+  TCatalogInfoImage* icon = AddInfoIcon(
+      *this, kVideoInfoEtalon, kVideoIconCursor, this, corner, [this, file = *clip] { onVideo(file); },
+      services_.cursors);
+  if (icon) icon->move(icon->x(), corner.y());
 }
 
 void TFormTemplates::ReloadTemplates() {

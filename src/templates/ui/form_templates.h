@@ -3,6 +3,7 @@
 // choosing one lays it on the work. The main window's template-type
 // buttons open it on their type.
 #include <QCursor>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -59,6 +60,8 @@ class TFormTemplates : public TSkinnedForm {
   std::function<void()> onClosed;
   // Templates with a catalog page show its icon in their cell.
   CatalogLinks catalog;
+  // Templates with a clip beside them show the video icon, which plays it.
+  std::function<void(const std::filesystem::path& clip)> onVideo;
   // The filter button switches the shared flag and tells this, which applies
   // the answers; without it the window only follows the flag itself.
   std::function<void()> onFilterToggled;
@@ -79,6 +82,7 @@ class TFormTemplates : public TSkinnedForm {
   const TPartInfoRecord* LayableAt(QPoint p) const;
   void DrawCell(QPainter& painter, const TPartInfoRecord& entry, int col, int row);
   void ShowCatalogIcon(const TPartInfoRecord& entry, int col, int row);
+  void ShowVideoIcon(const TPartInfoRecord& entry, int col, int row);
 
   TemplatesWindowServices services_;
   TPictureControl* grid_;
