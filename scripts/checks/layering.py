@@ -16,8 +16,8 @@ ORDER = [
     {"editing"},
     {"portrait"},
     {"workfile", "templates", "media"},
-    {"shell"},
     {"internet", "output"},
+    {"shell"},
 ]
 RANK = {name: rank for rank, names in enumerate(ORDER) for name in names}
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^>"]+)[>"]', re.M)
