@@ -86,7 +86,8 @@ std::string ChosenInterfaceFolder(std::span<const TIntInfoRecord> interfaces, in
 
 std::vector<FileFilter> MusicOpenFilters(bool mp3Available) {
   std::vector<FileFilter> filters;
-  filters.push_back({GetTermin("AllMusicFilesFilterName", "All supported musical formats"), {"*.wav", "*.mid", "*.midi"}});
+  filters.push_back(
+      {GetTermin("AllMusicFilesFilterName", "All supported musical formats"), {"*.wav", "*.mid", "*.midi"}});
   if (mp3Available) {
     filters.back().patterns.push_back("*.mp3");
     filters.push_back({GetTermin("MP3_MusicFilterName", "MP3 files (*.mp3)"), {"*.mp3"}});
@@ -102,8 +103,8 @@ std::vector<std::string> InterfacePreviewFiles(std::string_view interfaceDir, st
   std::vector<std::string> files;
   for (int l = level; l >= 1; --l)
     for (const char* extension : {".psd", ".fll", ".fcc"})
-      files.push_back(std::string(interfaceDir) + std::string(chosenFolder) +
-                      std::string(ScreenResolution(l).Folder) + "FormMain" + extension);
+      files.push_back(std::string(interfaceDir) + std::string(chosenFolder) + std::string(ScreenResolution(l).Folder) +
+                      "FormMain" + extension);
   return files;
 }
 

@@ -31,8 +31,8 @@ int ParseMargin(std::string_view text, int fallback);
 
 // The folder "$MUSICPATH$" stands for: the program folder's music folder
 // when it exists, else the second data root's.
-std::filesystem::path SetupMusicFolder(const std::filesystem::path& programFolder,
-                                       const std::filesystem::path& cdPath, std::string_view musicFolderName);
+std::filesystem::path SetupMusicFolder(const std::filesystem::path& programFolder, const std::filesystem::path& cdPath,
+                                       std::string_view musicFolderName);
 
 // A play list path as stored: a leading music folder (any case) becomes
 // "$MUSICPATH$"; any other path stays as it is.
@@ -65,7 +65,6 @@ std::vector<FileFilter> MusicOpenFilters(bool mp3Available);
 
 // The stored paths the interface preview tries, in order: from `level` down
 // to 1, "FormMain" as ".psd", ".fll" and ".fcc" in the chosen folder.
-std::vector<std::string> InterfacePreviewFiles(std::string_view interfaceDir, std::string_view chosenFolder,
-                                               int level);
+std::vector<std::string> InterfacePreviewFiles(std::string_view interfaceDir, std::string_view chosenFolder, int level);
 
 }  // namespace lumena

@@ -79,7 +79,7 @@ inline constexpr ControlLayout kSetupWindowControls[] = {
     {"LabelCalibrationBlue", ControlKind::Label, kSetupNumbersLeft, kSetupColourTop + 26, 60, 14},
     SheetButton("ButtonDefaultCalibrationColor", ButtonIcon::DefaultColour, kSetupSheet,
                 {160, kSetupColourTop + 2, kCalibrationButtonSide, kCalibrationButtonSide},
-                kRowDefaultColor * kCalibrationButtonSide, "FormSetupButtonDefaultCalibrationColorHint"),
+                kRowDefaultColor* kCalibrationButtonSide, "FormSetupButtonDefaultCalibrationColorHint"),
     SetupLabel("LabelMailServer", kMailServerBox.left, kMailServerBox.top - 18, kMailServerBox.width),
     SetupLabel("LabelMailPort", kMailPortBox.left, kMailPortBox.top - 18, kMailPortBox.width),
     SetupLabel("LabelLeftRightMargins", kLeftRightMarginsBox.left, kLeftRightMarginsBox.top - 18, 120),
@@ -92,13 +92,13 @@ inline constexpr ControlLayout kSetupWindowControls[] = {
     PlayListButton("ButtonSoundEffects", ButtonIcon::SoundEffects, 2, kRowSoundEffects,
                    "FormSetupButtonSoundEffectsHint"),
     PlayListButton("ButtonShowTips", ButtonIcon::Tips, 3, kRowShowTips, "FormSetupButtonShowTipsHint"),
-    SetupButton("ButtonSaveSettings", ButtonIcon::SaveSettings, kSetupCommandsLeft - kSetupButtonStep, kSetupCommandsTop,
-                kRowSaveSettings, "FormSetupButtonSaveSettingsHint"),
+    SetupButton("ButtonSaveSettings", ButtonIcon::SaveSettings, kSetupCommandsLeft - kSetupButtonStep,
+                kSetupCommandsTop, kRowSaveSettings, "FormSetupButtonSaveSettingsHint"),
     SetupButton("ButtonOK", ButtonIcon::Yes, kSetupCommandsLeft, kSetupCommandsTop, kRowSetupOK,
                 "FormSetupButtonOKHint"),
 };
 
-inline constexpr WindowLayout kSetupWindowLayout{"FormSetup",   "FormSetup.psd", kSetupWidth,
+inline constexpr WindowLayout kSetupWindowLayout{"FormSetup",  "FormSetup.psd", kSetupWidth,
                                                  kSetupHeight, kSetupCaption,   kSetupWindowControls};
 
 }  // namespace lumena

@@ -4,7 +4,6 @@
 // mail server typed; another interface chosen, which is told after Save;
 // and "Lumena.ini" holds what was saved as text.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,9 +140,7 @@ class SetupTest : public LumenaTest {
     return (screen_.PixelAt(window.left + kPlayListBox.left + kPlayListBox.width - 12, Row(window, row).y()) &
             0xFFFFFFu) != kWhite;
   }
-  void Save(const ScreenRect& setup) {
-    screen_.ClickControl(setup, kSetupWindowLayout, "ButtonSaveSettings");
-  }
+  void Save(const ScreenRect& setup) { screen_.ClickControl(setup, kSetupWindowLayout, "ButtonSaveSettings"); }
   bool SetupGone() const { return !screen_.Window(kSetupWindowLayout); }
   // Most of `rect` shows this colour (without alpha).
   bool Shows(const ScreenRect& rect, QRgb colour) const {
@@ -179,8 +176,8 @@ TEST_F(SetupTest, MusicAddedDraggedPlayedAndDeletedIsSavedAsText) {
   screen_.Screenshot("setup-music-dragged");
   Save(setup);
   ASSERT_TRUE(WaitUntil([&] { return SetupGone(); })) << "Save left the window open";
-  const std::string dragged = "[MUSIC]\r\nPlayMusic=NO\r\nFile1=" + (music_ / "song.wav").string() +
-                              ";1;\r\nFile2=$MUSICPATH$tune.wav;1;\r\n";
+  const std::string dragged =
+      "[MUSIC]\r\nPlayMusic=NO\r\nFile1=" + (music_ / "song.wav").string() + ";1;\r\nFile2=$MUSICPATH$tune.wav;1;\r\n";
   EXPECT_NE(SettingsText().find(dragged), std::string::npos) << SettingsText();
 
   // The first entry selected and played, then deleted while it plays: the

@@ -31,12 +31,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SetupNumbers,
                                            NumberCase{"0", 25, 0}, NumberCase{"1", 1, 1}, NumberCase{"100", 100, 100},
                                            NumberCase{"101", 101, 5}, NumberCase{"65535", 65535, 5},
                                            NumberCase{"65536", 25, 5}, NumberCase{"-3", 25, 5},
-                                           NumberCase{"abc", 25, 5}, NumberCase{"", 25, 5},
-                                           NumberCase{"12x", 25, 5}));
+                                           NumberCase{"abc", 25, 5}, NumberCase{"", 25, 5}, NumberCase{"12x", 25, 5}));
 
-TEST(SetupNumbers, TopBottomFallsBackToItsOwnDefault) {
-  EXPECT_EQ(ParseMargin("wide", kDefaultTopBottomMargin), 10);
-}
+TEST(SetupNumbers, TopBottomFallsBackToItsOwnDefault) { EXPECT_EQ(ParseMargin("wide", kDefaultTopBottomMargin), 10); }
 
 TEST(StoredMusicPath, OnlyALeadingMusicFolderBecomesTheToken) {
   const fs::path music = "/opt/Lumena/Music";
@@ -139,7 +136,8 @@ TEST(MusicOpenFilters, MP3ShowsOnlyWhereItPlays) {
   using Patterns = std::vector<std::vector<std::string>>;
   EXPECT_EQ(patterns(MusicOpenFilters(true)),
             (Patterns{{"*.wav", "*.mid", "*.midi", "*.mp3"}, {"*.mp3"}, {"*.wav"}, {"*.mid", "*.midi"}, {"*"}}));
-  EXPECT_EQ(patterns(MusicOpenFilters(false)), (Patterns{{"*.wav", "*.mid", "*.midi"}, {"*.wav"}, {"*.mid", "*.midi"}, {"*"}}));
+  EXPECT_EQ(patterns(MusicOpenFilters(false)),
+            (Patterns{{"*.wav", "*.mid", "*.midi"}, {"*.wav"}, {"*.mid", "*.midi"}, {"*"}}));
 }
 
 TEST(InterfacePreviewFiles, EachLevelDownTriesTheThreeKinds) {

@@ -36,7 +36,8 @@ void DrawSpeaker(QPainter& p, QPointF c, double k) {
                           c + QPointF(-k * 0.1, -k * 1.1),  c + QPointF(-k * 0.1, k * 1.1),
                           c + QPointF(-k * 0.8, k * 0.45),  c + QPointF(-k * 1.4, k * 0.45)};
   p.drawPolygon(body, 6);
-  for (double r : {0.6, 1.1}) p.drawArc(Box(c + QPointF(-k * 0.1, 0), k * r + k * 0.3, k * r + k * 0.3), -45 * 16, 90 * 16);
+  for (double r : {0.6, 1.1})
+    p.drawArc(Box(c + QPointF(-k * 0.1, 0), k * r + k * 0.3, k * r + k * 0.3), -45 * 16, 90 * 16);
 }
 
 // A disk with its label and its shutter.
