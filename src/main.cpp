@@ -6,6 +6,10 @@
 #include "shell/ui/startup.h"
 
 int main(int argc, char** argv) {
+  // The windows paint without OpenGL; left on, video frames are converted
+  // through a GL context, which without a graphics card stalls the player
+  // long enough for it to give up on the clip.
+  if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
   QApplication app(argc, argv);
   lumena::StartupOptions options;
   try {

@@ -12,6 +12,7 @@
 #include "interface/ui/graphic_button.h"
 #include "interface/ui/graphic_slider.h"
 #include "interface/ui/layout_builder.h"
+#include "media/ui/music_player.h"
 #include "media/ui/video_panel.h"
 #include "media/video_window_layout.h"
 #include "platform/ui/busy_cursor.h"
@@ -24,14 +25,15 @@ TVideoPlayerForm::TVideoPlayerForm(const WindowLayout& layout, const TGraphicBut
     : TSkinnedForm(ToQString(layout.name)),
       layout_(layout),
       player_(new QMediaPlayer(this)),
-      audio_(new QAudioOutput(this)),
       panel_(new TVideoPanel(this)) {
   resize(layout.width, layout.height);
   TPictureControl* buttons = ImageButtons();
   BuildLayoutControls(this, layout, [buttons](std::string_view) { return buttons; });
   PlaceControl(*panel_, kVideoPanel);
   panel_->onClick = [this] { ShowOnPanel(); };
-  player_->setAudioOutput(audio_);
+  // Without a sound server an audio sink fails the whole pipeline, even
+  // for a silent clip: the sound joins only where there is an output.
+  if (TMusicPlayer::HasAudioOutput()) player_->setAudioOutput(new QAudioOutput(player_));
   player_->setVideoOutput(panel_->Sink());
   play_ = ChildByName<TGraphicButton>(*this, "ButtonPlay");
   stop_ = ChildByName<TGraphicButton>(*this, "ButtonStop");
@@ -54,10 +56,10 @@ TVideoPlayerForm::TVideoPlayerForm(const WindowLayout& layout, const TGraphicBut
   connect(player_, &QMediaPlayer::durationChanged, this, &TVideoPlayerForm::LengthKnown);
   connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
     if (status == QMediaPlayer::EndOfMedia) ClipEnded();
-    if (status == QMediaPlayer::InvalidMedia) ShowFailure();
+    if (status == QMediaPlayer::InvalidMedia) PlayerFailed();
   });
   connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-    if (error != QMediaPlayer::NoError) ShowFailure();
+    if (error != QMediaPlayer::NoError) PlayerFailed();
   });
   if (QWidget* main = MainForm()) move(main->mapToGlobal(QPoint(240, 160)));
   ApplyInterfaceInfo(this);
@@ -81,9 +83,26 @@ bool TVideoPlayerForm::OpenClip(const std::filesystem::path& file) {
   const auto change = std::exchange(slider_->OnChange, nullptr);
   slider_->SetAllValues(0, 0, 0);
   slider_->OnChange = change;
+  retry_ = Retry::None;
   player_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
   ButtonPlayClick();
   return true;
+}
+
+// The first clip of a run can fail while the media system starts up: a
+// clip gets a second try before the panel says it cannot play.
+void TVideoPlayerForm::PlayerFailed() {
+  // One failure can come as both an error and an invalid medium.
+  if (retry_ == Retry::Pending) return;
+  if (retry_ == Retry::Done) return ShowFailure();
+  retry_ = Retry::Pending;
+  QTimer::singleShot(0, this, [this] {
+    const QUrl source = player_->source();
+    player_->setSource(QUrl());
+    retry_ = Retry::Done;
+    player_->setSource(source);
+    if (wantPlaying_) player_->play();
+  });
 }
 
 void TVideoPlayerForm::ShowOnPanel() {

@@ -10,7 +10,6 @@
 #include "interface/window_layout.h"
 
 class QMediaPlayer;
-class QAudioOutput;
 
 namespace lumena {
 
@@ -48,6 +47,7 @@ class TVideoPlayerForm : public TSkinnedForm {
 
  private:
   void ShowPlaying(bool playing);
+  void PlayerFailed();
   void ShowFailure();
   void LengthKnown(qint64 length);
   void ClipEnded();
@@ -56,7 +56,6 @@ class TVideoPlayerForm : public TSkinnedForm {
 
   const WindowLayout& layout_;
   QMediaPlayer* player_;
-  QAudioOutput* audio_;
   TVideoPanel* panel_;
   TGraphicButton* play_;
   TGraphicButton* stop_;
@@ -64,6 +63,8 @@ class TVideoPlayerForm : public TSkinnedForm {
   QTimer timer_;
   bool following_ = false;  // the timer moves the slider: no seeking back
   bool wantPlaying_ = false;
+  enum class Retry { None, Pending, Done };
+  Retry retry_ = Retry::None;  // the clip's second try
 };
 
 }  // namespace lumena
