@@ -236,12 +236,13 @@ void TSkinnedForm::hideEvent(QHideEvent* event) {
 
 void TSkinnedForm::closeEvent(QCloseEvent* event) {
   bool canClose = true;
-  if (OwnModal) EnableDisabledWindows();
   FormCloseQuery(canClose);
+  // A refused close keeps the modal run: the other windows stay disabled.
   if (!canClose) {
     event->ignore();
     return;
   }
+  if (OwnModal) EnableDisabledWindows();
   FormClose();
   event->accept();
 }

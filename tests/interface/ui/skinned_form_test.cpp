@@ -68,6 +68,31 @@ TEST_F(SkinnedFormTest, NestedRunsKeepTheOuterRunsWindowsDisabled) {
   EXPECT_TRUE(b_.isEnabled());
 }
 
+// A window that refuses the first request to close, as one that asks first.
+class RefusingForm : public TSkinnedForm {
+ public:
+  RefusingForm() : TSkinnedForm("FormPostCard") {}
+  int asked = 0;
+
+ protected:
+  void FormCloseQuery(bool& canClose) override { canClose = ++asked > 1; }
+};
+
+TEST_F(SkinnedFormTest, ARefusedCloseKeepsTheOtherWindowsDisabled) {
+  RefusingForm modal;
+  WhileRunning([&] {
+    modal.close();
+    EXPECT_TRUE(modal.isVisible());
+    EXPECT_FALSE(a_.isEnabled()) << "the run goes on";
+    EXPECT_FALSE(b_.isEnabled());
+    modal.close();
+  });
+  modal.RunModal();
+  EXPECT_EQ(modal.asked, 2);
+  EXPECT_TRUE(a_.isEnabled());
+  EXPECT_TRUE(b_.isEnabled());
+}
+
 // Every window lives on the backdrop, and Qt disables a disabled widget's
 // child windows too: the backdrop must stay enabled for the message window.
 TEST(ModalRunOnTheBackdrop, DisablesTheMainWindowButNotTheBackdropOrTheMessageWindow) {
