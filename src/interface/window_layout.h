@@ -154,6 +154,27 @@ enum class ButtonIcon {
   ClipBack,
   ClipStep,
   ClipMaximize,
+  // The internet services window.
+  OpenSite,
+  DownloadElements,
+  DownloadGallery,
+  UploadGallery,
+  Chat,
+  Postcard,
+  // The postcard windows: a text added, the background's colour mode and
+  // the three ways its picture is placed.
+  AddText,
+  FillColour,
+  StretchPicture,
+  TilePicture,
+  CentrePicture,
+  // The print window: the four page layouts, the folder and the printer's setup.
+  PageLayout1,
+  PageLayout2,
+  PageLayout3,
+  PageLayout4,
+  ChangeFolder,
+  PrintSetup,
 };
 
 struct CellGrid {

@@ -11,11 +11,15 @@
 #include "editing/region_edit_window_layout.h"
 #include "images/element_picture.h"
 #include "images/ui/qt_picture.h"
+#include "internet/inet_modes_window_layout.h"
 #include "media/camera_window_layout.h"
 #include "media/help_topics.h"
 #include "media/help_window_layout.h"
 #include "media/tips_window_layout.h"
 #include "media/video_window_layout.h"
+#include "output/postcard_back_window_layout.h"
+#include "output/postcard_text_window_layout.h"
+#include "output/print_window_layout.h"
 #include "platform/atomic_file.h"
 #include "portrait/adjust_window_layout.h"
 #include "portrait/bald_head_window_layout.h"
@@ -189,6 +193,41 @@ const HelpPage kHelpPages[] = {
      "stop it with its buttons, and close it when you are done.</p>"
      "<p><a href=\"HowToLay.avi\">Watch how a look is laid.</a></p>",
      &kVideoClipWindowLayout},
+    {{"FormInetModes"},
+     "Internet.htm",
+     "Internet services",
+     "<p>The internet button of the main window opens this menu of services. The postcard button turns your work "
+     "into a picture card; a service whose button is dimmed is not offered yet.</p>",
+     &kInetModesWindowLayout},
+    {{"FormPostCard"},
+     "Postcard.htm",
+     "Postcards",
+     "<p>A postcard is your work on a background, with any texts you add. Drag the image to move it, drag its "
+     "corners to size it and the middles of its sides to stretch it; drag outside it to turn it. Choose an element "
+     "in the list to change it: a double-click edits a text or the background, dragging one element onto another "
+     "changes which lies in front, and the Delete key removes a text. Save the card as a picture or print it.</p>",
+     &kPostCardWindowLayout},
+    {{"FormPostCardText"},
+     "Postcard text.htm",
+     "A postcard's text",
+     "<p>Type the text and choose its font, style, size and colour. A shadow of the size you set falls in the "
+     "direction you choose. A text of one line can be turned with the angle slider.</p>",
+     &kPostCardTextWindowLayout},
+    {{"FormPostCardBack"},
+     "Postcard background.htm",
+     "A postcard's background",
+     "<p>The background is a colour, or a picture laid on that colour: stretched as far as it keeps its shape, "
+     "tiled, or in the middle.</p>",
+     &kPostCardBackWindowLayout},
+    {{"FormPrint"},
+     "Print.htm",
+     "Printing",
+     "<p>The print window prints pictures you saved, not the work itself: save the work as a picture first (the "
+     "window offers to). Choose how the page is shared with the layout buttons, then drag pictures from the list "
+     "onto the page at the right. Each picture is fitted into its part of the page. The small toggle in a "
+     "picture's corner mirrors it; a right click takes a picture off the page. The print margins are set in the "
+     "setup window.</p>",
+     &kPrintWindowLayout},
 };
 
 // A tip: the topics it is offered for, its file and its words.
@@ -233,6 +272,13 @@ const TipText kTips[] = {
      "<p>Switch tips off here when you know your way. <a href=\"help://Setup.htm\">About the settings</a>.</p>"},
     {{"FormHelp"}, "Help.htm", "<p>Press F1 in any window to read its help page.</p>"},
     {{"FormVideoClip", "FormVideo"}, "Video clip.htm", "<p>Close the clip window when the clip is over.</p>"},
+    {{"FormPrint"}, "Print.htm", "<p>Drag a picture from the list onto the page; a right click takes it off.</p>"},
+    {{"FormInetModes"}, "Internet.htm", "<p>Make a postcard of your work with the postcard button.</p>"},
+    {{"FormPostCard"},
+     "Postcard.htm",
+     "<p>Drag outside the image to turn it; double-click the background in the list to change it.</p>"},
+    {{"FormPostCardText"}, "Postcard text.htm", "<p>A shadow makes a light text readable on a light card.</p>"},
+    {{"FormPostCardBack"}, "Postcard background.htm", "<p>A small picture tiled makes a patterned card.</p>"},
     {{"PanelLayerColorationMode"},
      "Coloration.htm",
      "<p>Move the sliders to tint the layer, or click a colour of the palette.</p>"},

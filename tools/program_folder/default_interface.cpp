@@ -13,10 +13,14 @@
 #include "interface/catalog_icon.h"
 #include "interface/message_window_layout.h"
 #include "interface_art.h"
+#include "internet/inet_modes_window_layout.h"
 #include "media/camera_window_layout.h"
 #include "media/help_window_layout.h"
 #include "media/tips_window_layout.h"
 #include "media/video_window_layout.h"
+#include "output/postcard_back_window_layout.h"
+#include "output/postcard_text_window_layout.h"
+#include "output/print_window_layout.h"
 #include "platform/atomic_file.h"
 #include "portrait/adjust_window_layout.h"
 #include "portrait/bald_head_window_layout.h"
@@ -39,12 +43,13 @@ namespace lumena::tools {
 namespace {
 
 constexpr std::array kLayouts = {
-    &kMainWindowLayout,        &kMessageWindowLayout,  &kAdjustWindowLayout,   &kPreviewWindowLayout,
-    &kTemplatesWindowLayout,   &kLoadSaveWindowLayout, &kCameraWindowLayout,   &kRegionsWindowLayout,
-    &kRegionEditWindowLayout,  &kLayersWindowLayout,   &kBaldHeadWindowLayout, &kLayerSaveWindowLayout,
-    &kCalibrationWindowLayout, &kMaskWindowLayout,     &kQueriesWindowLayout,  &kShopListWindowLayout,
-    &kCatalogWindowLayout,     &kHelpWindowLayout,     &kTipsWindowLayout,     &kSetupWindowLayout,
-    &kVideoClipWindowLayout,   &kVideoWindowLayout};
+    &kMainWindowLayout,         &kMessageWindowLayout,      &kAdjustWindowLayout,    &kPreviewWindowLayout,
+    &kTemplatesWindowLayout,    &kLoadSaveWindowLayout,     &kCameraWindowLayout,    &kRegionsWindowLayout,
+    &kRegionEditWindowLayout,   &kLayersWindowLayout,       &kBaldHeadWindowLayout,  &kLayerSaveWindowLayout,
+    &kCalibrationWindowLayout,  &kMaskWindowLayout,         &kQueriesWindowLayout,   &kShopListWindowLayout,
+    &kCatalogWindowLayout,      &kHelpWindowLayout,         &kTipsWindowLayout,      &kSetupWindowLayout,
+    &kVideoClipWindowLayout,    &kVideoWindowLayout,        &kInetModesWindowLayout, &kPostCardWindowLayout,
+    &kPostCardTextWindowLayout, &kPostCardBackWindowLayout, &kPrintWindowLayout};
 
 // The strip shows the template types' buttons in the types' order.
 constexpr bool StripFollowsTheTypes() {
@@ -74,6 +79,11 @@ std::vector<PictureSheet> AllSheets() {
   sheets.push_back(kSetupSheet);
   // Both clip windows draw from one picture.
   sheets.push_back(kVideoSheet);
+  sheets.push_back(kInetModesSheet);
+  // The postcard text window's cells are drawn in the postcard window's picture.
+  sheets.push_back(kPostCardSheet);
+  sheets.push_back(kPostCardBackSheet);
+  sheets.push_back(kPrintSheet);
   return sheets;
 }
 

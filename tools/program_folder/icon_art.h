@@ -54,5 +54,11 @@ QImage DrawVideoInfoIcon(int side);
 void DrawHelpWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
 // The setup window's buttons: adding and playing music, the hint sounds, saving.
 void DrawSetupWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
+// The internet services window's buttons: the site, downloads, the gallery, the chat, the postcard.
+void DrawInetModesWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
+// The postcard windows' buttons: adding a text, the background's colour and placing.
+void DrawPostcardWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
+// The print window's buttons: the page layouts, the folder, the printer's setup.
+void DrawPrintWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k);
 
 }  // namespace lumena::tools

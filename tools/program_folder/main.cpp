@@ -19,6 +19,7 @@
 #include "default_shops.h"
 #include "palettes.h"
 #include "platform/atomic_file.h"
+#include "print_logo_art.h"
 #include "settings_text.h"
 #include "shell/cursor_names.h"
 #include "splash_art.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     tools::WriteDefaultSounds(out);
     tools::WriteDefaultMusic(out);
     tools::WriteHowToLayClip(out, portrait, looks);
+    tools::WritePrintLogo(out);
     if (!tools::DrawSplash().save(QString::fromStdString((out / "Logo.jpg").string()), "JPEG", 92))
       throw std::runtime_error("cannot write the intro picture");
     CopySample(sample, out);

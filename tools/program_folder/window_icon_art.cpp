@@ -335,6 +335,9 @@ void DrawWindowIcon(QPainter& p, ButtonIcon icon, QPointF c, double k) {
   DrawVideoWindowIcon(p, icon, c, k);
   DrawHelpWindowIcon(p, icon, c, k);
   DrawSetupWindowIcon(p, icon, c, k);
+  DrawInetModesWindowIcon(p, icon, c, k);
+  DrawPostcardWindowIcon(p, icon, c, k);
+  DrawPrintWindowIcon(p, icon, c, k);
 }
 
 }  // namespace lumena::tools

@@ -55,7 +55,7 @@ constexpr std::array<LayerCommand, 10> kLayerCommands = {{
 }};
 
 // Buttons of windows and parts still to come: shown, but not yet usable.
-constexpr std::array kLaterWindows = {"ButtonPrint", "ButtonInternet", "ButtonMessages"};
+constexpr std::array kLaterWindows = {"ButtonMessages"};
 
 // The view's position sliders stand beside the desk and show with it.
 constexpr std::array<const char*, 2> kDeskSliders = {"SliderHPos", "SliderVPos"};

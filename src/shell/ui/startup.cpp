@@ -17,12 +17,14 @@
 #include "interface/ui/graphic_button.h"
 #include "interface/ui/sound_hint.h"
 #include "interface/ui/window_services.h"
+#include "internet/ui/form_inet_modes.h"
 #include "media/help_topics.h"
 #include "media/ui/form_camera.h"
 #include "media/ui/form_help.h"
 #include "media/ui/form_tips.h"
 #include "media/ui/music_player.h"
 #include "media/ui/qt_video_capture.h"
+#include "output/ui/form_print.h"
 #include "platform/file_error.h"
 #include "platform/program_folder.h"
 #include "platform/shell_open.h"
@@ -454,6 +456,12 @@ int RunLumena(const StartupOptions& options) {
   TFormSetup setup({run, *music, &tips, *mainWindow.SoundHint, TellByKey, TellText}, *mainWindow.ButtonExit,
                    *ChildByName<TGraphicButton>(mainWindow, "ButtonSetup"));
   WireSetup(mainWindow, setup);
+  TFormInetModes inetModes({*run.desk, TellByKey}, *mainWindow.ButtonExit,
+                           *ChildByName<TGraphicButton>(mainWindow, "ButtonInternet"));
+  WireInternet(run, mainWindow, inetModes);
+  TFormPrint print(PrintServicesFor(run, questions, loadSave), *mainWindow.ButtonExit,
+                   *ChildByName<TGraphicButton>(mainWindow, "ButtonPrint"));
+  WirePrint(mainWindow, print);
   OpenCommandLineFile(run, mainWindow, adjust, options, busy);
   tips.ShowTip(kWelcomeTipTopic, false, true);
   const int code = QApplication::exec();

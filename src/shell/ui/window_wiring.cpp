@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QMediaPlayer>
 
+#include "editing/editing_questions.h"
 #include "editing/ui/form_layer_regions.h"
 #include "editing/ui/form_layers.h"
 #include "editing/ui/form_montage.h"
@@ -11,12 +12,17 @@
 #include "interface/ui/picture_control.h"
 #include "interface/ui/sound_hint.h"
 #include "interface/ui/window_services.h"
+#include "internet/ui/form_inet_modes.h"
 #include "media/ui/form_help.h"
 #include "media/ui/form_tips.h"
 #include "media/ui/form_video.h"
 #include "media/ui/form_video_clip.h"
 #include "media/ui/music_player.h"
+#include "output/ui/form_post_card.h"
+#include "output/ui/form_print.h"
+#include "platform/answers.h"
 #include "platform/shell_open.h"
+#include "platform/stored_path.h"
 #include "platform/ui/child_by_name.h"
 #include "portrait/portrait_preview.h"
 #include "portrait/ui/form_bald_head.h"
@@ -33,6 +39,7 @@
 #include "templates/ui/form_queries.h"
 #include "templates/ui/form_shop_list.h"
 #include "templates/ui/form_templates.h"
+#include "workfile/ui/form_load_save.h"
 
 namespace fs = std::filesystem;
 
@@ -137,6 +144,42 @@ void WireHelp(TFormMain& main, TFormHelp& help, TFormTips& tips) {
 
 void WireSetup(TFormMain& main, TFormSetup& setup) {
   MainButton(main, "ButtonSetup").OnClick = [&setup] { setup.RunModal(); };
+}
+
+void WireInternet(RunContext& run, TFormMain& main, TFormInetModes& inetModes) {
+  MainButton(main, "ButtonInternet").OnClick = [&inetModes] { inetModes.RunModal(); };
+  // The folders and margins as the setup window left them.
+  inetModes.openPostcard = [&run, &main](Picture workImage) {
+    const NamedFolders& folders = run.startup.folders;
+    const PostcardServices services{MapStoredPath(run.programFolder, folders.loadImage),
+                                    MapStoredPath(run.programFolder, folders.saveImage),
+                                    run.startup.printLeftRightMargin,
+                                    run.startup.printTopBottomMargin,
+                                    TellByKey,
+                                    TellText,
+                                    [](std::string_view key) {
+                                      return ShowMessageWindow(key, MessageButtons::Question, MessageText::Key) ==
+                                             kAnswerYes;
+                                    },
+                                    CursorFor};
+    RunPostcard(std::move(workImage), services, *main.ButtonExit);
+  };
+}
+
+PrintServices PrintServicesFor(RunContext& run, EditingQuestions& questions, TFormLoadSave& loadSave) {
+  return {run.programFolder,
+          MapStoredPath(run.programFolder, run.startup.folders.saveImage),
+          [&run] {
+            return PrintMargins{run.startup.printLeftRightMargin, run.startup.printTopBottomMargin};
+          },
+          [&run] { return !run.imageSaved && run.desk->Count() > 0; },
+          [&questions](std::string_view key) { return questions.Confirm(key); },
+          [&loadSave] { loadSave.ButtonSaveImageClick(); },
+          TellText};
+}
+
+void WirePrint(TFormMain& main, TFormPrint& print) {
+  MainButton(main, "ButtonPrint").OnClick = [&print] { print.Open(); };
 }
 
 std::unique_ptr<TMusicPlayer> StartMusic(const RunContext& run, TFormMain& main) {

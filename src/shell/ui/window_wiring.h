@@ -7,20 +7,25 @@
 
 namespace lumena {
 
+class EditingQuestions;
 class EditingSession;
 class TFormLayerRegions;
 class TFormCatalog;
 class TFormHelp;
+class TFormInetModes;
 class TFormLayers;
 class TFormMain;
 class TFormMask;
+class TFormLoadSave;
 class TFormMontage;
 class TFormPreview;
+class TFormPrint;
 class TFormQueries;
 class TFormSetup;
 class TFormTemplates;
 class TFormTips;
 class TMusicPlayer;
+struct PrintServices;
 struct RunContext;
 
 // A text of the table, or a finished text, told in the message window.
@@ -65,6 +70,16 @@ void WireHelp(TFormMain& main, TFormHelp& help, TFormTips& tips);
 
 // The setup window, run modally by the main window's setup button.
 void WireSetup(TFormMain& main, TFormSetup& setup);
+
+// The internet services window, run modally by the main window's internet
+// button; its postcard button opens the postcard windows over the work.
+void WireInternet(RunContext& run, TFormMain& main, TFormInetModes& inetModes);
+
+// The print window, run modally by the main window's print button: it
+// lists the exported pictures, offers the load and save window's export of a
+// changed work, and prints with the run's margins.
+PrintServices PrintServicesFor(RunContext& run, EditingQuestions& questions, TFormLoadSave& loadSave);
+void WirePrint(TFormMain& main, TFormPrint& print);
 
 // The background music of the settings' play list, playing from the start
 // when the settings say so; hint sounds pause it, and so does the program

@@ -66,6 +66,9 @@ class TFormLoadSave : public TSkinnedForm {
   bool SaveWorkThroughDialog(QWidget* parent);
   // A portrait from outside the window (the camera's snapshot).
   void TakePortrait(Picture picture);
+  // The export button's dialog and export, for whoever offers it outside
+  // the window (the print window).
+  void ButtonSaveImageClick();
 
  protected:
   void FormShow() override;
@@ -77,7 +80,6 @@ class TFormLoadSave : public TSkinnedForm {
   void ButtonLoadClipboardClick();
   void ButtonLoadCameraClick();
   void ButtonLoadTwainClick();
-  void ButtonSaveImageClick();
   void ButtonSaveWorkClick();
   void ButtonSaveClipboardClick();
   void OnClick(const char* name, void (TFormLoadSave::*handler)());
