@@ -208,10 +208,9 @@ struct PictureSheet {
   std::string_view key, file;
 };
 
-// A button with four cells in a row (normal, hover, pressed, disabled),
-// the row starting `cellTop` pixels down its sheet.
-constexpr ControlLayout SheetButton(std::string_view name, ButtonIcon icon, PictureSheet sheet, ControlPlace place,
-                                    int cellTop, std::string_view hintKey, std::string_view parent = {}) {
+// A button cutting its cells, each of its own size, from `cells` of its sheet.
+constexpr ControlLayout CellButton(std::string_view name, ButtonIcon icon, PictureSheet sheet, ControlPlace place,
+                                   CellGrid cells, std::string_view hintKey, std::string_view parent = {}) {
   return {.name = name,
           .kind = ControlKind::GraphicButton,
           .left = place.left,
@@ -220,10 +219,17 @@ constexpr ControlLayout SheetButton(std::string_view name, ButtonIcon icon, Pict
           .height = place.height,
           .pictureKey = sheet.key,
           .pictureDefault = sheet.file,
-          .cells = {0, cellTop, place.width, place.height, 1, 4},
+          .cells = cells,
           .icon = icon,
           .parent = parent,
           .hintKey = hintKey};
+}
+
+// A button with four cells in a row (normal, hover, pressed, disabled),
+// the row starting `cellTop` pixels down its sheet.
+constexpr ControlLayout SheetButton(std::string_view name, ButtonIcon icon, PictureSheet sheet, ControlPlace place,
+                                    int cellTop, std::string_view hintKey, std::string_view parent = {}) {
+  return CellButton(name, icon, sheet, place, {0, cellTop, place.width, place.height, 1, 4}, hintKey, parent);
 }
 
 // A slider whose track is one cell of its sheet, `cellTop` pixels down;

@@ -9,19 +9,10 @@ namespace lumena {
 inline constexpr PictureSheet kInetModesSheet{"FormInetModesButtons", "ButIMode.psd"};
 inline constexpr int kInetModesWidth = 286, kInetModesHeight = 202, kInetModesCaption = 20;
 
+// Three cells in a row (normal, under the mouse, pressed) from its place in the sheet.
 constexpr ControlLayout InetModesButton(std::string_view name, ButtonIcon icon, ControlPlace place, int cellLeft,
                                         int cellTop, std::string_view hintKey) {
-  return {.name = name,
-          .kind = ControlKind::GraphicButton,
-          .left = place.left,
-          .top = place.top,
-          .width = place.width,
-          .height = place.height,
-          .pictureKey = kInetModesSheet.key,
-          .pictureDefault = kInetModesSheet.file,
-          .cells = {cellLeft, cellTop, place.width, place.height, 1, 3},
-          .icon = icon,
-          .hintKey = hintKey};
+  return CellButton(name, icon, kInetModesSheet, place, {cellLeft, cellTop, place.width, place.height, 1, 3}, hintKey);
 }
 
 // The publisher messages' button gets cells of its own below the chat's,

@@ -50,10 +50,6 @@ class CatalogTest : public LooksTest {
       }
     return std::nullopt;
   }
-  void ClickAt(QPoint p) {
-    x_.MoveTo(p.x(), p.y());
-    x_.Click(p.x(), p.y());
-  }
   // The catalog icon in a preview's bottom-right corner.
   static QPoint IconIn(const ScreenRect& preview) {
     return {preview.left + preview.width - kCatalogIconSide / 2, preview.top + preview.height - kCatalogIconSide / 2};

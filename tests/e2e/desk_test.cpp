@@ -19,7 +19,7 @@ TEST_F(DeskTest, AClickThroughAHoleSelectsTheLayerBeneath) {
   screen_.Screenshot("desk-work-opened");
   EXPECT_TRUE(Near(ShownAt({350, 450}), kBlueShown)) << "the blue layer shows through the hole";
   ChooseMode("ButtonActions");
-  ClickAt({350, 450});
+  ClickOnDesk({350, 450});
   // The active layer's frame: its bottom edge is drawn black.
   ASSERT_TRUE(WaitUntil([&] { return Near(ShownAt({350, 549}), kBlack); })) << "the blue layer was not selected";
   EXPECT_FALSE(Near(ShownAt({350, 499}), kBlack)) << "the red layer in front has no frame";
@@ -117,7 +117,7 @@ TEST_F(DeskTest, AHueSliderDragRecoloursTheLayerAndOneUndoTakesItBack) {
   EXPECT_GT(qGreen(ShownAt({310, 410})), qRed(ShownAt({310, 410}))) << "a large hue turn makes red green";
   EXPECT_TRUE(Near(ShownAt({260, 360}), kBlueShown)) << "the other layer keeps its colour";
   screen_.Screenshot("desk-hue-slider");
-  ClickAt({310, 410});  // the desk takes the keyboard back
+  ClickOnDesk({310, 410});  // the desk takes the keyboard back
   x_.Key("z", {"Control_L"});
   ASSERT_TRUE(WaitUntil([&] { return Near(ShownAt({310, 410}), kRedShown); })) << "one undo did not restore the hue";
   ExitSavingTheWork();

@@ -42,12 +42,6 @@ class HelpTest : public LumenaTest {
     std::ofstream(settings, std::ios::binary) << text;
   }
 
-  std::optional<ShownWindow> WaitForWindow(const WindowLayout& layout) {
-    std::optional<ShownWindow> shown;
-    EXPECT_TRUE(WaitUntil([&] { return (shown = screen_.Window(layout)).has_value(); }))
-        << layout.name << " never showed";
-    return shown;
-  }
   static ScreenRect Inside(const ScreenRect& window, const ControlPlace& box) {
     return {window.left + box.left, window.top + box.top, box.width, box.height};
   }

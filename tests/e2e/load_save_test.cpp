@@ -98,7 +98,7 @@ TEST_F(LoadSaveTest, APortraitOpenedByNameIsSavedInBothKindsClearedOpenedAgainAn
 
   // The portrait, chosen on the desk, goes with the Delete key.
   ChooseMode("ButtonActions");
-  ClickAt(kEye);
+  ClickOnDesk(kEye);
   x_.Key("Delete");
   screen_.ClickControl(WaitForMessage(), kMessageWindowLayout, "ButtonYes");
   ASSERT_TRUE(WaitUntil([&] { return !Near(ShownAt(kEye), face); })) << "the desk was not cleared";

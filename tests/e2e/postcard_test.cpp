@@ -31,12 +31,6 @@ QRgb Rgb(QRgb c) { return c & 0xFFFFFFu; }
 
 class PostcardTest : public WorkOnDeskTest {
  protected:
-  std::optional<ShownWindow> WaitForWindow(const WindowLayout& layout) {
-    std::optional<ShownWindow> shown;
-    EXPECT_TRUE(WaitUntil([&] { return (shown = screen_.Window(layout)).has_value(); }))
-        << layout.name << " never showed";
-    return shown;
-  }
   // The two-layer work's full image is 200 x 200, centred on the card at
   // (141, 140); the postcard shows once the image's blue corner is drawn.
   ScreenRect OpenPostcard() {
@@ -85,10 +79,6 @@ class PostcardTest : public WorkOnDeskTest {
     x_.MoveTo(end.x(), (start.y() + end.y()) / 2);
     x_.MoveTo(end.x(), end.y());
     x_.Release(1);
-  }
-  void ClickAt(QPoint p) {
-    x_.MoveTo(p.x(), p.y());
-    x_.Click(p.x(), p.y());
   }
   static int DifferingPixels(const QImage& a, const QImage& b) {
     int count = 0;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <chrono>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "e2e/support/lumena_test.h"
@@ -95,16 +96,6 @@ class PrintTest : public WorkOnDeskTest {
     return {window_.left + kPrintFileListBox.left + 40,
             window_.top + kPrintFileListBox.top + 2 + row * kPrintListRowHeight + kPrintListRowHeight / 2};
   }
-  void Drag(QPoint from, QPoint to) {
-    x_.MoveTo(from.x(), from.y());
-    x_.Press(1);
-    // Qt's drag loop starts on motion spread in time, as a hand makes it.
-    for (int step = 1; step <= 10; ++step) {
-      x_.MoveTo(from.x() + (to.x() - from.x()) * step / 10, from.y() + (to.y() - from.y()) * step / 10);
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    x_.Release(1);
-  }
   // Whether a colour shows anywhere in a box of the window.
   bool BoxShows(const ControlPlace& box, QRgb colour) const {
     const QImage shown = x_.GrabScreen().copy(window_.left + box.left, window_.top + box.top, box.width, box.height);
@@ -112,6 +103,20 @@ class PrintTest : public WorkOnDeskTest {
       for (int x = 0; x < shown.width(); ++x)
         if (Near(shown.pixel(x, y) & 0xFFFFFFu, colour)) return true;
     return false;
+  }
+  // Prints with the print button into `pdf` and gives the page as
+  // pdftoppm draws it, saved beside the screenshots; empty when nothing
+  // was printed.
+  QImage PrintPage(const fs::path& pdf, const std::string& name) {
+    fs::remove(pdf);
+    screen_.ClickControl(window_, kPrintWindowLayout, "ButtonPrint");
+    const fs::path printed = fs::path(LUMENA_BINARY_DIR) / "screenshots" / ("e2e-" + name);
+    if (!WaitUntil([&] {
+          return fs::exists(pdf) &&
+                 RunAndWait({"pdftoppm", "-r", "60", "-singlefile", "-png", pdf.string(), printed.string()}) == 0;
+        }))
+      return {};
+    return QImage(QString::fromStdString(printed.string() + ".png"));
   }
   void DragRowOnto(int row, QPoint at, QRgb shows, const char* what) {
     Drag(Row(row), OnPage(at));
@@ -154,14 +159,8 @@ TEST_F(PrintTest, PicturesDraggedOntoThePagePrintAsLaidMirroredWhereAsked) {
   })) << "the top picture was not mirrored";
   screen_.Screenshot("print-mirrored");
 
-  screen_.ClickControl(window_, kPrintWindowLayout, "ButtonPrint");
-  const fs::path printed = fs::path(LUMENA_BINARY_DIR) / "screenshots" / "e2e-print-page";
-  ASSERT_TRUE(WaitUntil([&] {
-    return fs::exists(pdf) &&
-           RunAndWait({"pdftoppm", "-r", "60", "-singlefile", "-png", pdf.string(), printed.string()}) == 0;
-  })) << "nothing was printed";
-  const QImage page(QString::fromStdString(printed.string() + ".png"));
-  ASSERT_FALSE(page.isNull());
+  const QImage page = PrintPage(pdf, "print-page");
+  ASSERT_FALSE(page.isNull()) << "nothing was printed";
   const std::optional<QRect> red = Found(page, kBandRed), blue = Found(page, kBandBlue),
                              yellow = Found(page, kBandYellow), gold = Found(page, kLogoGold);
   ASSERT_TRUE(red && blue && yellow) << "a laid picture is not printed";
@@ -182,6 +181,41 @@ TEST_F(PrintTest, PicturesDraggedOntoThePagePrintAsLaidMirroredWhereAsked) {
   screen_.ClickControl(window_, kPrintWindowLayout, "ButtonCancel");
   EXPECT_TRUE(WaitUntil([&] { return !screen_.Window(kPrintWindowLayout); })) << "the print window stayed";
   ExitByMouse();
+}
+
+// Each layout prints the picture laid in one of its cells in that cell's
+// part of the page.
+TEST_F(PrintTest, EveryLayoutPrintsItsCellsWherePageShowsThem) {
+  const fs::path pdf = run_.Home() / "page.pdf";
+  run_.SetEnvironment("LUMENA_PRINT_TO_PDF", pdf.string());
+  ExportPictures();
+  StartLumena();
+  window_ = OpenPrint();
+  ASSERT_TRUE(window_.width);
+  struct Case {
+    const char* button;
+    QPoint cell;  // on the 160 x 230 mock-up
+    QRectF part;  // where the picture stands, in fractions of the page
+  };
+  const Case cases[] = {{"ButtonPage1", {80, 115}, {0.0, 0.0, 1.0, 1.0}},
+                        {"ButtonPage2", {80, 172}, {0.0, 0.4, 1.0, 0.6}},
+                        {"ButtonPage3", {120, 172}, {0.4, 0.4, 0.6, 0.6}},
+                        {"ButtonPage4", {120, 57}, {0.4, 0.0, 0.6, 0.6}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    screen_.ClickControl(window_, kPrintWindowLayout, c.button);
+    DragRowOnto(1, c.cell, kBandGreen, "the tall picture");
+    const QImage page = PrintPage(pdf, std::string("print-") + c.button);
+    ASSERT_FALSE(page.isNull()) << "nothing was printed";
+    const std::optional<QRect> green = Found(page, kBandGreen);
+    ASSERT_TRUE(green) << "the picture is not printed";
+    const QRectF part(c.part.x() * page.width(), c.part.y() * page.height(), c.part.width() * page.width(),
+                      c.part.height() * page.height());
+    EXPECT_TRUE(part.contains(QRectF(*green))) << "printed outside its cell";
+    EXPECT_GT(green->height(), part.height() * 0.5) << "not fitted to its cell's height";
+  }
+  screen_.ClickControl(window_, kPrintWindowLayout, "ButtonCancel");
+  EXPECT_TRUE(WaitUntil([&] { return !screen_.Window(kPrintWindowLayout); })) << "the print window stayed";
 }
 
 // A work changed since its picture was exported: the print button offers the

@@ -109,20 +109,6 @@ class SetupTest : public LumenaTest {
     return {window.left + kPlayListBox.left + 80,
             window.top + kPlayListBox.top + 2 + row * kPlayListRowHeight + kPlayListRowHeight / 2};
   }
-  void ClickAt(QPoint p) {
-    x_.MoveTo(p.x(), p.y());
-    x_.Click(p.x(), p.y());
-  }
-  void Drag(QPoint from, QPoint to) {
-    x_.MoveTo(from.x(), from.y());
-    x_.Press(1);
-    // Qt's drag loop starts on motion spread in time, as a hand makes it.
-    for (int step = 1; step <= 10; ++step) {
-      x_.MoveTo(from.x() + (to.x() - from.x()) * step / 10, from.y() + (to.y() - from.y()) * step / 10);
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    x_.Release(1);
-  }
   QImage Grab(const ScreenRect& r) const { return x_.GrabScreen().copy(r.left, r.top, r.width, r.height); }
   // Some text shows in `rect`: it is not all one colour.
   bool TextIn(const ScreenRect& rect) const {

@@ -48,7 +48,7 @@ TEST_F(SmallerInterfaceTest, ItsControlsStandWhereItsDescriptionPutsThemAndWork)
   StartOnTwoLayers();
   screen_.Screenshot("smaller-interface");
   ClickSmall("ButtonActions");
-  ClickAt({310, 410});
+  ClickOnDesk({310, 410});
   ASSERT_TRUE(WaitUntil([&] { return Near(ShownAt({350, 499}), kBlack); })) << "the red layer was not selected";
   ClickSmall("ButtonLayerMoveBottom");
   ASSERT_TRUE(WaitUntil([&] { return Near(ShownAt({310, 410}), kBlueShown); })) << "the red layer did not go back";

@@ -47,7 +47,7 @@ TEST_F(TemplatesTest, AUserTriesOnHairGlassesAndLipstickRecoloursTheHairAndTakes
 
   // The hair, chosen on the desk, turns another colour by the hue slider.
   ChooseMode("ButtonActions");
-  ClickAt(hairPoint);
+  ClickOnDesk(hairPoint);
   ChooseMode("ButtonColoration");
   const QRgb laidHair = ShownAt(hairPoint);
   const ScreenRect hue = LumenaScreen::Control(screen_.MainWindow(), kMainWindowLayout, "SliderHue");
@@ -58,7 +58,7 @@ TEST_F(TemplatesTest, AUserTriesOnHairGlassesAndLipstickRecoloursTheHairAndTakes
   // The glasses, chosen on the desk, go with the Delete key.
   const QRgb withGlasses = ShownAt(kEye);
   ChooseMode("ButtonActions");
-  ClickAt(kEye);
+  ClickOnDesk(kEye);
   x_.Key("Delete");
   screen_.ClickControl(WaitForMessage(), kMessageWindowLayout, "ButtonYes");
   ASSERT_TRUE(ChangesFrom(kEye, withGlasses)) << "the glasses stayed";

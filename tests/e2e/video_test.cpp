@@ -81,22 +81,12 @@ class VideoTest : public LooksTest {
     }
     return true;
   }
-  void ClickAt(QPoint p) {
-    x_.MoveTo(p.x(), p.y());
-    x_.Click(p.x(), p.y());
-  }
   // The full-screen view covers the screen as the backdrop does.
   size_t ScreenCovers() const {
     size_t count = 0;
     for (const ShownWindow& w : x_.ShownWindows())
       count += w.rect == ScreenRect{0, 0, x_.ScreenWidth(), x_.ScreenHeight()};
     return count;
-  }
-  std::optional<ShownWindow> WaitForWindow(const WindowLayout& layout) {
-    std::optional<ShownWindow> shown;
-    EXPECT_TRUE(WaitUntil([&] { return (shown = screen_.Window(layout)).has_value(); }))
-        << layout.name << " never showed";
-    return shown;
   }
 };
 

@@ -3,8 +3,10 @@
 // X display connection, with the steps every flow begins or ends with.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 #include "e2e/support/lumena_run.h"
 #include "e2e/support/lumena_screen.h"
@@ -35,6 +37,31 @@ class LumenaTest : public ::testing::Test {
   }
 
   bool MessageGone() const { return !screen_.Window(kMessageWindowLayout); }
+
+  // The window of this layout once it shows; nothing when it never does.
+  std::optional<ShownWindow> WaitForWindow(const WindowLayout& layout) {
+    std::optional<ShownWindow> shown;
+    EXPECT_TRUE(WaitUntil([&] { return (shown = screen_.Window(layout)).has_value(); }))
+        << layout.name << " never showed";
+    return shown;
+  }
+
+  void ClickAt(QPoint p) {
+    x_.MoveTo(p.x(), p.y());
+    x_.Click(p.x(), p.y());
+  }
+
+  // A drag with the left button, its motion spread in time as a hand makes
+  // it: Qt's drag and drop starts only on such motion.
+  void Drag(QPoint from, QPoint to) {
+    x_.MoveTo(from.x(), from.y());
+    x_.Press(1);
+    for (int step = 1; step <= 10; ++step) {
+      x_.MoveTo(from.x() + (to.x() - from.x()) * step / 10, from.y() + (to.y() - from.y()) * step / 10);
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    x_.Release(1);
+  }
 
   // Types a key into the message window once it has the keyboard, as a user
   // types once the question is there.

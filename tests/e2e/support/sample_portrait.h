@@ -46,14 +46,6 @@ class SamplePortraitTest : public WorkOnDeskTest {
     return std::nullopt;
   }
 
-  void Drag(QPoint from, QPoint to) {
-    x_.MoveTo(from.x(), from.y());
-    x_.Press(1);
-    for (int step = 1; step <= 10; ++step)
-      x_.MoveTo(from.x() + (to.x() - from.x()) * step / 10, from.y() + (to.y() - from.y()) * step / 10);
-    x_.Release(1);
-  }
-
   // Lays the sample as the face, as a user does.
   void LayTheSampleFace() { AcceptAsFace(StartOnTheSample()); }
 

@@ -44,11 +44,7 @@ class WorkOnDeskTest : public LumenaTest {
     const QPoint p = OnScreen(table);
     return screen_.PixelAt(p.x(), p.y());
   }
-  void ClickAt(Point table) {
-    const QPoint p = OnScreen(table);
-    x_.MoveTo(p.x(), p.y());
-    x_.Click(p.x(), p.y());
-  }
+  void ClickOnDesk(Point table) { ClickAt(OnScreen(table)); }
   void ChooseMode(const char* button) { screen_.ClickControl(screen_.MainWindow(), kMainWindowLayout, button); }
   // Clicks a control of the main window once it is drawn.
   void ClickWhenShown(std::string_view name) {
@@ -60,7 +56,7 @@ class WorkOnDeskTest : public LumenaTest {
   // In the Actions mode; the frame's black bottom edge shows the selection.
   void SelectTheRedLayer() {
     ChooseMode("ButtonActions");
-    ClickAt({310, 410});
+    ClickOnDesk({310, 410});
     ASSERT_TRUE(WaitUntil([&] { return Near(ShownAt({350, 499}), kBlack); })) << "the red layer was not selected";
   }
 
