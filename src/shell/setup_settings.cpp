@@ -7,6 +7,7 @@
 #include "platform/ini_file.h"
 #include "platform/stored_path.h"
 #include "platform/text.h"
+#include "shell/run_context.h"
 
 namespace fs = std::filesystem;
 
@@ -55,6 +56,11 @@ fs::path SetupMusicFolder(const fs::path& programFolder, const fs::path& cdPath,
   const std::string name(TrimView(musicFolderName));
   if (auto own = ResolveStoredPath(programFolder, name); own && fs::is_directory(*own)) return *own;
   return MapStoredPath(cdPath, name);
+}
+
+fs::path RunMusicFolder(const RunContext& run) {
+  const std::vector<fs::path>& roots = run.dataRoots.Roots();
+  return SetupMusicFolder(run.programFolder, roots.size() > 1 ? roots[1] : fs::path(), run.startup.folders.music);
 }
 
 std::string StoredMusicPath(std::string_view path, const fs::path& musicFolder) {

@@ -16,6 +16,7 @@
 namespace lumena {
 
 class IniFile;
+struct RunContext;
 
 inline constexpr int kDefaultMailPort = 25;
 inline constexpr int kDefaultLeftRightMargin = 5;
@@ -33,6 +34,9 @@ int ParseMargin(std::string_view text, int fallback);
 // when it exists, else the second data root's.
 std::filesystem::path SetupMusicFolder(const std::filesystem::path& programFolder, const std::filesystem::path& cdPath,
                                        std::string_view musicFolderName);
+// That folder for this run: its program folder, second data root and
+// music folder name.
+std::filesystem::path RunMusicFolder(const RunContext& run);
 
 // A play list path as stored: a leading music folder (any case) becomes
 // "$MUSICPATH$"; any other path stays as it is.

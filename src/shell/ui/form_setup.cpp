@@ -284,21 +284,18 @@ void TFormSetup::ReadNumberFields() {
 bool TFormSetup::ButtonSaveSettingsClick() {
   ReadNumberFields();
   RunContext& run = services_.run;
-  const std::vector<fs::path>& roots = run.dataRoots.Roots();
-  const SetupChoices choices{
-      .playMusic = services_.music.MusicOn(),
-      .playSound = services_.soundHint.SoundEnabled,
-      .showTips = tipsButton_->Pressed(),
-      .playList = services_.music.List().Entries(),
-      .musicFolder =
-          SetupMusicFolder(run.programFolder, roots.size() > 1 ? roots[1] : fs::path(), run.startup.folders.music),
-      .interfaces = interfaces_.Entries,
-      .chosenInterface = interfaceBox_->currentIndex(),
-      .mailServer = run.startup.mailServer,
-      .mailPort = run.startup.mailPort,
-      .leftRightMargin = run.startup.printLeftRightMargin,
-      .topBottomMargin = run.startup.printTopBottomMargin,
-      .calibration = run.startup.calibration};
+  const SetupChoices choices{.playMusic = services_.music.MusicOn(),
+                             .playSound = services_.soundHint.SoundEnabled,
+                             .showTips = tipsButton_->Pressed(),
+                             .playList = services_.music.List().Entries(),
+                             .musicFolder = RunMusicFolder(run),
+                             .interfaces = interfaces_.Entries,
+                             .chosenInterface = interfaceBox_->currentIndex(),
+                             .mailServer = run.startup.mailServer,
+                             .mailPort = run.startup.mailPort,
+                             .leftRightMargin = run.startup.printLeftRightMargin,
+                             .topBottomMargin = run.startup.printTopBottomMargin,
+                             .calibration = run.startup.calibration};
   try {
     WriteSetupSettings(*run.settings, choices);
   } catch (const EFileError& e) {

@@ -458,7 +458,7 @@ int RunLumena(const StartupOptions& options) {
   WireSetup(mainWindow, setup);
   TFormInetModes inetModes({*run.desk, TellByKey}, *mainWindow.ButtonExit,
                            *ChildByName<TGraphicButton>(mainWindow, "ButtonInternet"));
-  WireInternet(run, mainWindow, inetModes);
+  WireInternet(run, mainWindow, inetModes, questions);
   TFormPrint print(PrintServicesFor(run, questions, loadSave), *mainWindow.ButtonExit,
                    *ChildByName<TGraphicButton>(mainWindow, "ButtonPrint"));
   WirePrint(mainWindow, print);

@@ -20,7 +20,6 @@
 #include "media/ui/music_player.h"
 #include "output/ui/form_post_card.h"
 #include "output/ui/form_print.h"
-#include "platform/answers.h"
 #include "platform/shell_open.h"
 #include "platform/stored_path.h"
 #include "platform/ui/child_by_name.h"
@@ -146,10 +145,10 @@ void WireSetup(TFormMain& main, TFormSetup& setup) {
   MainButton(main, "ButtonSetup").OnClick = [&setup] { setup.RunModal(); };
 }
 
-void WireInternet(RunContext& run, TFormMain& main, TFormInetModes& inetModes) {
+void WireInternet(RunContext& run, TFormMain& main, TFormInetModes& inetModes, EditingQuestions& questions) {
   MainButton(main, "ButtonInternet").OnClick = [&inetModes] { inetModes.RunModal(); };
   // The folders and margins as the setup window left them.
-  inetModes.openPostcard = [&run, &main](Picture workImage) {
+  inetModes.openPostcard = [&run, &main, &questions](Picture workImage) {
     const NamedFolders& folders = run.startup.folders;
     const PostcardServices services{MapStoredPath(run.programFolder, folders.loadImage),
                                     MapStoredPath(run.programFolder, folders.saveImage),
@@ -157,10 +156,7 @@ void WireInternet(RunContext& run, TFormMain& main, TFormInetModes& inetModes) {
                                     run.startup.printTopBottomMargin,
                                     TellByKey,
                                     TellText,
-                                    [](std::string_view key) {
-                                      return ShowMessageWindow(key, MessageButtons::Question, MessageText::Key) ==
-                                             kAnswerYes;
-                                    },
+                                    [&questions](std::string_view key) { return questions.Confirm(key); },
                                     CursorFor};
     RunPostcard(std::move(workImage), services, *main.ButtonExit);
   };
@@ -183,11 +179,8 @@ void WirePrint(TFormMain& main, TFormPrint& print) {
 }
 
 std::unique_ptr<TMusicPlayer> StartMusic(const RunContext& run, TFormMain& main) {
-  const std::vector<fs::path>& roots = run.dataRoots.Roots();
-  const fs::path musicFolder =
-      SetupMusicFolder(run.programFolder, roots.size() > 1 ? roots[1] : fs::path(), run.startup.folders.music);
-  auto music =
-      std::make_unique<TMusicPlayer>(MusicPlayList(ReadMusicList(*run.settings, musicFolder)), run.startup.playMusic);
+  auto music = std::make_unique<TMusicPlayer>(MusicPlayList(ReadMusicList(*run.settings, RunMusicFolder(run))),
+                                              run.startup.playMusic);
   TSoundHint& hint = *main.SoundHint;
   hint.BgPlayer = music->Player();
   QObject::connect(music.get(), &QObject::destroyed, &hint, [&hint] { hint.BgPlayer = nullptr; });

@@ -73,7 +73,7 @@ void WireSetup(TFormMain& main, TFormSetup& setup);
 
 // The internet services window, run modally by the main window's internet
 // button; its postcard button opens the postcard windows over the work.
-void WireInternet(RunContext& run, TFormMain& main, TFormInetModes& inetModes);
+void WireInternet(RunContext& run, TFormMain& main, TFormInetModes& inetModes, EditingQuestions& questions);
 
 // The print window, run modally by the main window's print button: it
 // lists the exported pictures, offers the load and save window's export of a
